@@ -22,29 +22,69 @@ std::string WhyNotPrivate(const struct stat& st, uid_t user) {
     return {};
 }
 
-}  // namespace
-
-PrivateFolder ChoosePrivateFolder(const std::string& runtimeDir, const std::string& fallback, uid_t user) {
-    struct stat st{};
-    // The session made this one for the user; a link to it is the session's own.
-    if (!runtimeDir.empty() && runtimeDir[0] == '/' && ::stat(runtimeDir.c_str(), &st) == 0 &&
-        WhyNotPrivate(st, user).empty())
-        return {WithSlash(runtimeDir), {}};
-
-    const std::string refused = "The temp folder " + fallback + " cannot be used: ";
-    if (::mkdir(fallback.c_str(), 0700) != 0 && errno != EEXIST) return {{}, refused + std::strerror(errno) + "."};
-    // Never through a link: whoever made the link chose where it leads.
-    if (::lstat(fallback.c_str(), &st) != 0) return {{}, refused + std::strerror(errno) + "."};
-    if (S_ISLNK(st.st_mode)) return {{}, refused + "it is a link."};
-    const std::string why = WhyNotPrivate(st, user);
-    if (!why.empty()) return {{}, refused + why + "."};
-    return {WithSlash(fallback), {}};
+// The session made this one for the user; a link to it is the session's own.
+bool SessionsFolderIsPrivate(const std::string& path, uid_t user, struct stat& st) {
+    return !path.empty() && path[0] == '/' && ::stat(path.c_str(), &st) == 0 && WhyNotPrivate(st, user).empty();
 }
 
-PrivateFolder UsersPrivateFolder() {
+// Makes the program's own folder when missing; empty when usable, else the refusal.
+std::string MakeOwnFolder(const std::string& path, uid_t user, struct stat& st) {
+    const std::string refused = "The temp folder " + path + " cannot be used: ";
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return refused + std::strerror(errno) + ".";
+    // Never through a link: whoever made the link chose where it leads.
+    if (::lstat(path.c_str(), &st) != 0) return refused + std::strerror(errno) + ".";
+    if (S_ISLNK(st.st_mode)) return refused + "it is a link.";
+    const std::string why = WhyNotPrivate(st, user);
+    if (!why.empty()) return refused + why + ".";
+    return {};
+}
+
+}  // namespace
+
+PrivateFolderCandidates UsersPrivateFolderCandidates() {
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     const uid_t user = ::getuid();
-    return ChoosePrivateFolder(runtimeDir ? runtimeDir : "", "/tmp/kelvora-" + std::to_string(user), user);
+    return {runtimeDir ? runtimeDir : "", "/run/user/" + std::to_string(user), "/tmp/kelvora-" + std::to_string(user),
+            user};
+}
+
+namespace {
+
+// Walks the candidates in order; stops at the first usable one when asked to,
+// so that the program's own folder is only made when it is needed.
+std::vector<UsableFolder> Usable(const PrivateFolderCandidates& c, bool firstOnly, std::string& refusal) {
+    std::vector<UsableFolder> usable;
+    auto add = [&](const std::string& path, const struct stat& st) {
+        for (const UsableFolder& f : usable) {
+            if (f.device == st.st_dev && f.inode == st.st_ino) return;
+        }
+        usable.push_back({WithSlash(path), st.st_dev, st.st_ino});
+    };
+    struct stat st{};
+    for (const std::string* session : {&c.runtimeDir, &c.runUser}) {
+        if (SessionsFolderIsPrivate(*session, c.user, st)) add(*session, st);
+        if (firstOnly && !usable.empty()) return usable;
+    }
+    refusal = MakeOwnFolder(c.fallback, c.user, st);
+    if (refusal.empty()) add(c.fallback, st);
+    if (!usable.empty()) refusal.clear();
+    return usable;
+}
+
+}  // namespace
+
+PrivateFolder ChoosePrivateFolder(const PrivateFolderCandidates& candidates) {
+    std::string refusal;
+    const std::vector<UsableFolder> usable = Usable(candidates, true, refusal);
+    if (usable.empty()) return {{}, refusal};
+    return {usable.front().path, {}};
+}
+
+PrivateFolder UsersPrivateFolder() { return ChoosePrivateFolder(UsersPrivateFolderCandidates()); }
+
+std::vector<UsableFolder> UsablePrivateFolders(const PrivateFolderCandidates& candidates) {
+    std::string refusal;
+    return Usable(candidates, false, refusal);
 }
 
 }  // namespace desktop
