@@ -85,7 +85,7 @@ std::optional<LockAttempt> SwapInFreshLockFile(const std::string& path) {
         return LockAttempt{};  // not ours to replace (a sticky folder), or no exchange on this file system
     }
     struct stat taken {};
-    if (::lstat(fresh.c_str(), &taken) == 0 && files::IsUsersOwnRegularFile(taken)) {
+    if (::lstat(fresh.c_str(), &taken) == 0 && files::IsUsersOwnFileWithOneName(taken)) {
         ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
         if (NameLeadsTo(fresh, fd)) ::unlink(fresh.c_str());
         ::close(fd);
@@ -108,7 +108,7 @@ LockAttempt TakeLockFile(const std::string& path) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EISDIR) return {};
         struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && files::IsUsersOwnRegularFile(st)) {
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && files::IsUsersOwnFileWithOneName(st)) {
             // A lock file others may open is one they may lock: close it to them.
             if ((st.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
             if (std::optional<LockAttempt> decided = LockIfStillNamed(path, fd)) return *decided;

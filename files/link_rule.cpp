@@ -8,7 +8,9 @@ bool IsUsersOwnLink(const struct stat& st) { return S_ISLNK(st.st_mode) && st.st
 
 bool IsAnotherUsersLink(const struct stat& st) { return S_ISLNK(st.st_mode) && !IsUsersOwnLink(st); }
 
-bool IsUsersOwnRegularFile(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_uid == ::getuid(); }
+bool IsUsersOwnFileWithOneName(const struct stat& st) {
+    return S_ISREG(st.st_mode) && st.st_uid == ::getuid() && st.st_nlink == 1;
+}
 
 bool IsPlantedLink(const std::string& path) {
     struct stat st {};

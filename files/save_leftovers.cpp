@@ -49,7 +49,7 @@ void RemoveDeadLeftovers(int folderFd, const LeftoverOwner& owner) {
         if (!pid) continue;
         struct stat st {};
         if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!IsUsersOwnRegularFile(st) || !LongUntouched(st) || !ProcessEnded(*pid)) continue;
+        if (!IsUsersOwnFileWithOneName(st) || !LongUntouched(st) || !ProcessEnded(*pid)) continue;
         ::unlinkat(folderFd, entry->d_name, 0);
     }
     ::closedir(listing);

@@ -24,12 +24,15 @@ TEST(LinkRuleTest, WhoseAnEntryIs) {
     fs::create_symlink(folder.file("mine"), folder.file("own link"));
     ASSERT_TRUE(test_support::PlantLink(folder.file("mine"), folder.file("planted link")));
     fs::create_directory(folder.file("folder"));
+    folder.write("two names", "x");
+    fs::create_hard_link(folder.file("two names"), folder.file("second name"));
     struct Case {
         const char* name;
         bool own, anotherUsers, ownFile;
     } cases[] = {
         {"own link", true, false, false}, {"planted link", false, true, false}, {"mine", false, false, true},
         {"theirs", false, false, false},  {"folder", false, false, false},
+        {"two names", false, false, false},
     };
     for (const Case& c : cases) {
         struct stat st {};
@@ -37,7 +40,7 @@ TEST(LinkRuleTest, WhoseAnEntryIs) {
         EXPECT_EQ(IsUsersOwnLink(st), c.own) << c.name;
         EXPECT_EQ(IsAnotherUsersLink(st), c.anotherUsers) << c.name;
         EXPECT_EQ(IsPlantedLink(folder.file(c.name)), c.anotherUsers) << c.name;
-        EXPECT_EQ(IsUsersOwnRegularFile(st), c.ownFile) << c.name;
+        EXPECT_EQ(IsUsersOwnFileWithOneName(st), c.ownFile) << c.name;
     }
     EXPECT_FALSE(IsPlantedLink(folder.file("missing")));
 }
