@@ -31,8 +31,7 @@ TEST(LinkRuleTest, WhoseAnEntryIs) {
         bool own, anotherUsers, ownFile;
     } cases[] = {
         {"own link", true, false, false}, {"planted link", false, true, false}, {"mine", false, false, true},
-        {"theirs", false, false, false},  {"folder", false, false, false},
-        {"two names", false, false, false},
+        {"theirs", false, false, false},  {"folder", false, false, false},      {"two names", false, false, false},
     };
     for (const Case& c : cases) {
         struct stat st {};
