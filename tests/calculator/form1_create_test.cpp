@@ -19,15 +19,23 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST_F(Form1Test, AnEmptyNumberBoxIsTheOneMessage) {
-    form->Text1[1]->clear();
-    form->Text1[3]->clear();
-    create();
-    ASSERT_EQ(desk.messageBoxes.size(), 1u);
-    EXPECT_EQ(desk.messageBoxes[0].text, "Please fill the information in all text boxes.");
-    EXPECT_EQ(desk.messageBoxes[0].style, 0);
-    EXPECT_EQ(desk.messageBoxes[0].title, "");  // the program's title
-    EXPECT_TRUE(folderEntries().isEmpty());
-    EXPECT_TRUE(desk.commandLines.empty());
+    // Each box alone, and two at once: 1 latitude, 2 longitude, 3 time zone. Were any
+    // question asked, the answer Yes would write the file.
+    const std::vector<int> emptied[] = {{1}, {2}, {3}, {1, 3}};
+    desk.defaultAnswer = Yes;
+    for (const auto& boxes : emptied) {
+        SCOPED_TRACE(::testing::PrintToString(boxes));
+        open();
+        for (int box : boxes) form->Text1[box]->clear();
+        create();
+        ASSERT_EQ(desk.messageBoxes.size(), 1u);
+        EXPECT_EQ(desk.messageBoxes[0].text.toStdString(), "Please fill the information in all text boxes.");
+        EXPECT_EQ(desk.messageBoxes[0].style, 0);
+        EXPECT_EQ(desk.messageBoxes[0].title.toStdString(), "");  // the program's title
+        EXPECT_TRUE(folderEntries().isEmpty());
+        EXPECT_TRUE(desk.commandLines.empty());
+        desk.messageBoxes.clear();
+    }
 }
 
 // A number too large for a double reads as infinity, and a smaller one can still give no

@@ -4,6 +4,8 @@
 #include "tests/support/centred_frame.h"
 #include "tests/support/pictures.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QAbstractTextDocumentLayout>
@@ -261,10 +263,8 @@ TEST_F(Form1Test, TheAsrChoiceChangesOnlyAsr) {
 
 TEST_F(Form1Test, TodayIsNumberedInAYearWithTwentyNineFebruaryDays) {
     const std::pair<QDate, int> days[] = {
-        {QDate(2024, 2, 29), 60},
-        {QDate(2026, 3, 1), 61},
-        {QDate(2026, 12, 31), 366},
-        {QDate(2026, 1, 1), 1},
+        {QDate(2024, 2, 29), 60}, {QDate(2026, 3, 1), 61},  {QDate(2026, 12, 31), 366},
+        {QDate(2026, 1, 1), 1},   {QDate(2024, 9, 1), 245}, {QDate(2026, 9, 30), 274},
     };
     for (auto [date, dayNo] : days) {
         desk.clock = QDateTime(date, QTime(8, 0));
@@ -346,6 +346,43 @@ TEST_F(Form1Test, ReturningToTheWindowKeepsTheBoxsSelection) {
     ShowActive(form.get());
     ASSERT_TRUE(latitude->hasFocus());
     EXPECT_EQ(latitude->selectedText().toStdString(), "23");
+}
+
+// Tabbing in selects the whole text; tabbing on and back selects it again, so typing
+// replaces the number instead of adding to its end.
+TEST_F(Form1Test, TabbingOnAndBackSelectsTheWholeTextAgain) {
+    ShowActive(form.get());
+    QLineEdit* latitude = form->Text1[1];
+    form->Combo1[0]->setFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(latitude->hasFocus());
+    ASSERT_EQ(latitude->selectedText().toStdString(), "18.233");
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(latitude->hasFocus());
+    QTest::keyClicks(latitude, "21.4");
+    EXPECT_EQ(latitude->text().toStdString(), "21.4");
+}
+
+// A box's own pop-up menu, opened and closed, is no entering of the box: the user's
+// selection stays as it was.
+TEST_F(Form1Test, ClosingTheBoxsMenuKeepsItsSelection) {
+    ShowActive(form.get());
+    QLineEdit* latitude = form->Text1[1];
+    latitude->setFocus();
+    latitude->setSelection(3, 2);
+    ASSERT_EQ(latitude->selectedText().toStdString(), "23");
+    const QPoint inBox(5, 5);
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inBox, latitude->mapToGlobal(inBox));
+    QApplication::sendEvent(latitude, &rightClick);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(latitude->hasFocus());
+    EXPECT_EQ(latitude->selectedText().toStdString(), "23");
+    QTest::keyClicks(latitude, "9");
+    EXPECT_EQ(latitude->text().toStdString(), "18.93");
 }
 
 // The window's corner and the two source buttons show the program's own pictures.

@@ -109,6 +109,26 @@ TEST_F(Form2Test, ClickPicksThePointUnderTheMouse) {
     EXPECT_GT(map->OuterHeightTwips(), 4800 - 1);
 }
 
+// The map counts the window's outer height, its frame included, less 500 twips. The
+// offscreen platform frames the 720 x 320 client area with 2 pixels on every side: an
+// outer 10860 x 4860 twips, of which the map counts 4360.
+TEST_F(Form2Test, AClickReadsThePlaceByTheOuterFrame) {
+    ASSERT_EQ(map->frameGeometry().size(), QSize(724, 324));
+    const struct {
+        int x, y;
+        const char* latitude;
+        const char* longitude;
+    } cases[] = {
+        {442, 119, " 16.31", " 39.78"},   // on the Kaaba's mark
+        {150, 280, "-83.39", "-105.41"},  // far south, where the counted height tells most
+    };
+    for (const auto& c : cases) {
+        clickAt(c.x, c.y);
+        EXPECT_EQ(map->Label2[0]->text().toStdString(), c.latitude) << c.x << ", " << c.y;
+        EXPECT_EQ(map->Label2[1]->text().toStdString(), c.longitude) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(Form2Test, AnyButtonPicksAndTheDrawingsLetClicksThrough) {
     clickAt(70, 142, Qt::RightButton);  // on the compass centre, its lines and the needle
     EXPECT_TRUE(map->Command2->isEnabled());

@@ -69,6 +69,9 @@ TEST(FieldReader, Times) {
         {"#5:07 AM", FieldStatus::Damaged, 0},
         {"#5:07 AM#x", FieldStatus::Damaged, 0},
         {"#123:07#", FieldStatus::Damaged, 0},
+        {"#5:007 AM#", FieldStatus::Damaged, 0},
+        {"#5:07:60 AM#", FieldStatus::Damaged, 0},
+        {"#31-12-1899 12:30:00 AM#", FieldStatus::Value, 30 * 60},  // a date as some systems write it
     };
     for (const Case& c : cases) {
         FieldReader r(std::string(c.field) + ",next\r\n");
