@@ -251,6 +251,8 @@ TEST_F(Form1Test, ANameIsShownAsItWillBeWritten) {
         {"two\r\nBreaks\r", "Two  Breaks ", "Two  Breaks "},
         {QString("Nul") + QChar(0) + "Town", "Nul Town", "Nul Town"},
         {"hyderabad, India", "Hyderabad, India", "Hyderabad- India"},
+        {QString("Nel") + QChar(0x85) + "Town", "Nel Town", "Nel Town"},
+        {QString("line") + QChar(0x2028) + "Sep" + QChar(0x2029) + "Town", "Line Sep Town", "Line Sep Town"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
