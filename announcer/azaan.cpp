@@ -93,6 +93,7 @@ Azaan::Azaan(desktop::Desktop& desk, QWidget* parent) : QMainWindow(parent), des
     connect(&Timer1, &QTimer::timeout, this, &Azaan::Timer1_Timer);
     Timer1.start();
     Timer2.setSingleShot(true);
+    Timer2.setTimerType(Qt::PreciseTimer);  // 1,500 ms, not a coarse timer's 5 % either way
     Timer2.setInterval(1500);
     connect(&Timer2, &QTimer::timeout, this, &Azaan::Timer2_Timer);
     Timer2.start();
@@ -617,7 +618,12 @@ void Azaan::mnuModify_Click() {
         modify_->installEventFilter(this);
         modify_->Form_Load();
     }
-    modify_->show();
+    // The window offers no minimise button, but a window manager may draw one
+    // all the same: a minimised editor comes back at its normal size.
+    if (modify_->isMinimized())
+        modify_->showNormal();
+    else
+        modify_->show();
     modify_->raise();
     modify_->activateWindow();
 }

@@ -51,6 +51,7 @@ frmSplash::frmSplash(desktop::Desktop& desk, QWidget* parent) : QDialog(parent),
 
     // Not running until the box becomes active.
     Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);  // three seconds, not a coarse timer's 2.85 to 3.15
     connect(&Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
 
     window_common::CentreByOuterFrame(this, 0);

@@ -6,17 +6,6 @@
 #include "engine/solar.h"
 
 namespace engine {
-namespace {
-
-// The 12-hour step pins an event of the day before to the start of the day and one of
-// the day after to its end. An hour further away, or no number at all, is no time of
-// the day: pinned, it would only look like one.
-constexpr double kStartOfDayBefore = -24;
-constexpr double kEndOfDayAfter = 48;
-
-bool IsNearTheDay(double hours) { return hours >= kStartOfDayBefore && hours < kEndOfDayAfter; }
-
-}  // namespace
 
 bool IsComputableYear(double latitude, double longitude, double timeZone, int asrFactor) {
     double rawAngle = 0;
@@ -24,10 +13,11 @@ bool IsComputableYear(double latitude, double longitude, double timeZone, int as
     CalcQibla(latitude, longitude, rawAngle, bearing);
     if (!std::isfinite(rawAngle)) return false;
 
+    // Pinned, infinity or no number would only look like a time of the day.
     bool computable = true;
     ComputeYearHours(latitude, longitude, timeZone, asrFactor, [&](const DayHours& day) {
         for (double hours : day.hours)
-            if (!IsNearTheDay(hours)) computable = false;
+            if (!std::isfinite(hours)) computable = false;
     });
     return computable;
 }

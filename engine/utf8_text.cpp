@@ -178,6 +178,8 @@ std::string Raise(std::string_view text, size_t limit) {
 
 }  // namespace
 
+size_t Utf8CharAt(std::string_view bytes, char32_t& codePoint) { return DecodeOne(bytes, codePoint); }
+
 bool IsUtf8(std::string_view bytes) {
     while (!bytes.empty()) {
         char32_t cp = 0;

@@ -3,6 +3,7 @@
 // capitals are raised letter by letter, not byte by byte.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace engine {
 
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool IsUtf8(std::string_view bytes);
+
+// The length of the well-formed UTF-8 sequence at the start of bytes, with its
+// code point; 0 when there is none.
+std::size_t Utf8CharAt(std::string_view bytes, char32_t& codePoint);
 
 // A text taken from a file, as UTF-8: bytes that are UTF-8 already stay as they
 // are; anything else was written in Windows-1252 and is read as such.

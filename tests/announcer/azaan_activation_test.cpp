@@ -98,6 +98,35 @@ TEST_F(ActivationTest, AnAboutBoxClosingBehindAnotherWindowKeepsTypedHours) {
     EXPECT_EQ(w->Text1->text(), "1");
 }
 
+// The About box's three seconds run from the moment it becomes the active
+// window, whenever that is, and not from the moment it is left.
+TEST_F(ActivationTest, TheAboutBoxClockStartsWhenTheBoxBecomesActive) {
+    w->mnuAbout_Click();
+    announcer::frmSplash* box = w->Splash();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_NE(QApplication::activeWindow(), box);
+    EXPECT_FALSE(box->Timer1.isActive());  // shown, not yet active
+
+    QApplication::processEvents();  // the window system's activation arrives
+    ASSERT_EQ(QApplication::activeWindow(), box);
+    EXPECT_TRUE(box->Timer1.isActive());
+    EXPECT_EQ(box->Timer1.interval(), 3000);
+    EXPECT_EQ(box->Timer1.timerType(), Qt::PreciseTimer);  // a coarse one may be 150 ms off
+    EXPECT_TRUE(box->Timer1.isSingleShot());
+
+    // Left for another window, the box starts no clock of its own.
+    box->Timer1.stop();
+    QWidget elsewhere;
+    activate(&elsewhere);
+    ASSERT_EQ(QApplication::activeWindow(), &elsewhere);
+    EXPECT_FALSE(box->Timer1.isActive());
+    // The user's coming back to it starts three seconds anew.
+    activate(box);
+    ASSERT_EQ(QApplication::activeWindow(), box);
+    EXPECT_TRUE(box->Timer1.isActive());
+}
+
 // Typed hours reach the file only at the next tick; a window put away and
 // shown again before it shows the file's hours.
 TEST_F(ActivationTest, ShowingTheWindowFromTheTrayReadsTheSettingsAgain) {

@@ -4,6 +4,7 @@
 
 #include "announcer/frm_splash.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -174,7 +175,7 @@ TEST_F(CommandsTest, AboutBoxIsOneBoxThatClosesItself) {
     EXPECT_EQ(w->Splash(), box.data());
 
     EXPECT_FALSE(box->Timer1.isActive());  // not before it becomes active
-    box->Form_Activate();
+    QApplication::processEvents();         // the box becomes the active window
     EXPECT_TRUE(box->Timer1.isActive());
     EXPECT_EQ(box->Timer1.interval(), 3000);
     box->Timer1_Timer();

@@ -2,6 +2,7 @@
 // times file, and a save in it shows the new times in the main window.
 #include "tests/announcer/editor_fixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +36,27 @@ TEST_F(AzaanEditorTest, OneEditorAtATimeAndClosingItDropsItsSteps) {
     Modify* again = openEditor();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Text2[3]->text(), "5:19:00 AM");
+}
+
+// A window manager may draw a minimise button the editor does not ask for.
+TEST_F(AzaanEditorTest, FineTuneAgainBringsBackAMinimisedEditor) {
+    writeTimes(AbhaFile());
+    startMain();
+    Modify* m = openEditor();
+    ASSERT_NE(m, nullptr);
+    m->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(m->isMinimized());
+
+    EXPECT_EQ(openEditor(), m);
+    QApplication::processEvents();
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_FALSE(m->isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), m);
+    int editors = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<Modify*>(top) != nullptr) ++editors;
+    EXPECT_EQ(editors, 1);
 }
 
 TEST_F(AzaanEditorTest, ASaveRefreshesTheMainWindowAndKeepsItsWidth) {

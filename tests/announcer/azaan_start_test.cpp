@@ -277,6 +277,7 @@ TEST_F(StartUpTest, AutoHideAfterStartUnlessTheMouseCrossesTheBackground) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     EXPECT_TRUE(w->Timer2.isActive());
     EXPECT_EQ(w->Timer2.interval(), 1500);
+    EXPECT_EQ(w->Timer2.timerType(), Qt::PreciseTimer);  // a coarse one may be 75 ms off
     EXPECT_TRUE(w->Timer2.isSingleShot());
 
     // Over a label: not the background.

@@ -2,6 +2,7 @@
 
 #include "desktop/path_text.h"
 #include "engine/times_file.h"
+#include "files/times_file_at.h"
 
 namespace calculator {
 namespace {
@@ -38,9 +39,9 @@ TEST_F(Form1Test, AnEmptyNumberBoxIsTheOneMessage) {
     }
 }
 
-// A number too large for a double reads as infinity, and a smaller one can still give no
-// times: both are refused before any question, so no header holds "Infinity" and no year
-// is written as pinned times.
+// A number too large for a double reads as infinity, and a smaller one can still overflow
+// the arithmetic and give no times: both are refused before any question, so no header
+// holds "Infinity" and no year of no numbers is written as pinned times.
 TEST_F(Form1Test, ANumberTooLargeIsRefusedBeforeAnyQuestion) {
     struct Case {
         const char* latitude;
@@ -64,9 +65,9 @@ TEST_F(Form1Test, ANumberTooLargeIsRefusedBeforeAnyQuestion) {
         {"18.233", "1e308", "3",
          "The latitude \"18.233\", longitude \"1e308\" and time zone \"3\" hold a number too large "
          "to calculate prayer times with.\r\rPlease enter them as ordinary numbers."},
-        {"18.233", "42.517", "1e308",
-         "The latitude \"18.233\", longitude \"42.517\" and time zone \"1e308\" hold a number too large "
-         "to calculate prayer times with.\r\rPlease enter them as ordinary numbers."},
+        {"18.233", "-1.7e305", "1.7976e308",
+         "The latitude \"18.233\", longitude \"-1.7e305\" and time zone \"1.7976e308\" hold a number too "
+         "large to calculate prayer times with.\r\rPlease enter them as ordinary numbers."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -95,6 +96,43 @@ TEST_F(Form1Test, NumbersOutOfRangeThatStillGiveTimesAreAskedAbout) {
         create();
         ASSERT_EQ(desk.messageBoxes.size(), 1u);
         EXPECT_EQ(desk.messageBoxes[0].title, "Verify entered information");
+    }
+}
+
+// A time zone or longitude that puts every event days away from its own day still gives
+// a year: each time pinned to the start or the end of the day, in a file the announcer
+// reads whole.
+TEST_F(Form1Test, EventsDaysAwayAreWrittenPinnedToTheDay) {
+    const struct {
+        const char* longitude;
+        const char* zone;
+        const char* placeLine;
+        const char* firstDay;
+        const char* lastDay;
+    } cases[] = {
+        {"500", "3", " 21.4225       500           3",
+         " 1, Jan 1,#   :01 AM#,#   :01 AM#,#   :01 PM#,#   :01 PM#,#   :01 PM#,#   :01 PM#",
+         " 366, Dec 31,#   :01 AM#,#   :01 AM#,#   :01 PM#,#   :01 PM#,#   :01 PM#,#   :01 PM#"},
+        {"39.8262", "1e308", " 21.4225       39.8262       1E+308",
+         " 1, Jan 1,# 11:59 AM#,# 11:59 AM#,# 11:59 PM#,# 11:59 PM#,# 11:59 PM#,# 11:59 PM#",
+         " 366, Dec 31,# 11:59 AM#,# 11:59 AM#,# 11:59 PM#,# 11:59 PM#,# 11:59 PM#,# 11:59 PM#"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        QFile::remove(path("AzaanTimes.dat"));
+        desk.messageBoxes.clear();
+        enterPlace("Makkah", "21.4225", c.longitude, c.zone);
+        desk.answers = {Yes};
+        create();
+        ASSERT_FALSE(desk.messageBoxes.empty());
+        EXPECT_EQ(desk.messageBoxes[0].title, "Verify entered information");
+        const std::vector<std::string> written = Lines(readFile(path("AzaanTimes.dat")));
+        ASSERT_EQ(written.size(), 385u);
+        EXPECT_EQ(written[4], c.placeLine);
+        EXPECT_EQ(written[12], c.firstDay);
+        EXPECT_EQ(written[377], c.lastDay);
+        engine::TimesFileData read;
+        EXPECT_EQ(files::ReadTimesFileAt(path("AzaanTimes.dat").toStdString(), read), engine::ReadOutcome::Whole);
     }
 }
 
@@ -221,6 +259,8 @@ TEST_F(Form1Test, ANameIsShownAsItWillBeWritten) {
         {"two\r\nBreaks\r", "Two  Breaks ", "Two  Breaks "},
         {QString("Nul") + QChar(0) + "Town", "Nul Town", "Nul Town"},
         {"hyderabad, India", "Hyderabad, India", "Hyderabad- India"},
+        {QString("Nel") + QChar(0x85) + "Town", "Nel Town", "Nel Town"},
+        {QString("line") + QChar(0x2028) + "Sep" + QChar(0x2029) + "Town", "Line Sep Town", "Line Sep Town"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);

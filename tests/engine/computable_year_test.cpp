@@ -28,16 +28,18 @@ TEST(IsComputableYear, RefusesOnlyNumbersThatGiveNoTimes) {
         {"longitude -200", 21.4, -200, 3, 1, true},
         {"latitude 1e6", 1e6, 39.8, 3, 1, true},
         {"latitude -1e6", -1e6, 39.8, 3, 1, true},
-        // Here the time zone keeps every event within a day of its own from -25 to +30 hours.
+        // An event days before or after its own day is pinned to the day's start or end: still a year.
         {"time zone 30", 21.4225, 39.8262, 30, 1, true},
-        {"time zone 36", 21.4225, 39.8262, 36, 1, false},
+        {"time zone 36", 21.4225, 39.8262, 36, 1, true},
         {"time zone -24", 21.4225, 39.8262, -24, 1, true},
-        {"time zone -30", 21.4225, 39.8262, -30, 1, false},
+        {"time zone -30", 21.4225, 39.8262, -30, 1, true},
         {"longitude 400", 21.4225, 400, 3, 1, true},
-        {"longitude 500", 21.4225, 500, 3, 1, false},
-        {"longitude -400", 21.4225, -400, 3, 1, false},
-        {"longitude 1e6", 21.4, 1e6, 3, 1, false},
-        {"time zone 1e6", 21.4, 39.8, 1e6, 1, false},
+        {"longitude 500", 21.4225, 500, 3, 1, true},
+        {"longitude -400", 21.4225, -400, 3, 1, true},
+        {"longitude 1e6", 21.4, 1e6, 3, 1, true},
+        {"time zone 1e6", 21.4, 39.8, 1e6, 1, true},
+        {"time zone 1e308", 18.233, 42.517, 1e308, 1, true},
+        {"time zone -1e308", 18.233, 42.517, -1e308, 1, true},
         // The latitude times 1000 overflows past about 1.797e305.
         {"latitude 1.7e305", 1.7e305, 39.8, 3, 1, true},
         {"latitude 1.8e305", 1.8e305, 39.8, 3, 1, false},
@@ -45,8 +47,9 @@ TEST(IsComputableYear, RefusesOnlyNumbersThatGiveNoTimes) {
         {"latitude -1e308", -1e308, 42.517, 3, 1, false},
         {"longitude 1e308", 18.233, 1e308, 3, 1, false},
         {"longitude -1e308", 18.233, -1e308, 3, 1, false},
-        {"time zone 1e308", 18.233, 42.517, 1e308, 1, false},
-        {"time zone -1e308", 18.233, 42.517, -1e308, 1, false},
+        // The time zone less the longitude's hours passes the largest double.
+        {"time zone 1.7976e308 at longitude -1.7e305", 18.233, -1.7e305, 1.7976e308, 1, false},
+        {"time zone -1.7976e308 at longitude 1.7e305", 18.233, 1.7e305, -1.7976e308, 1, false},
         {"no number", nan, 39.8, 3, 1, false},
         {"infinity", 21.4, INFINITY, 3, 1, false},
     };

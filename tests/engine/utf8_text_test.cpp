@@ -70,6 +70,7 @@ TEST(FileTextAsUtf8, Utf8StaysAndAnythingElseIsWindows1252) {
         {"\x80", "\xE2\x82\xAC"},                                          // the euro sign
         {"\x9F\xFF", "\xC5\xB8\xC3\xBF"},                                  // Ÿÿ
         {"\x81\x8D", "\xC2\x81\xC2\x8D"},                                  // the holes keep their code
+        {"Caf\xE9\x85", "Caf\xC3\xA9\xE2\x80\xA6"},                        // 0x85 is the ellipsis, no NEL
         {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                                  // an overlong form is not UTF-8
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                  // nor is a surrogate
         {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},  // nor past U+10FFFF
