@@ -6,6 +6,7 @@
 #include "desktop/qt_media_player.h"
 #include "desktop/qt_message_box.h"
 #include "desktop/start_detached.h"
+#include "desktop/tray_buttons.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace desktop {
@@ -99,10 +101,7 @@ bool QtDesktop::addTrayIcon(const QIcon& icon, const QString& tip, std::function
     QObject::connect(tray_.get(), &QSystemTrayIcon::activated,
                      [onEvent = std::move(onEvent)](QSystemTrayIcon::ActivationReason reason) {
                          if (!onEvent) return;
-                         if (reason == QSystemTrayIcon::Trigger)
-                             onEvent(TrayEvent::LeftRelease);
-                         else if (reason == QSystemTrayIcon::Context)
-                             onEvent(TrayEvent::RightRelease);
+                         if (const std::optional<TrayEvent> event = TrayEventFor(reason)) onEvent(*event);
                      });
     tray_->show();
     return QSystemTrayIcon::isSystemTrayAvailable();

@@ -91,7 +91,9 @@ TEST_F(ModifyTest, OpensOnMonthlyWithDayOnesTimes) {
     EXPECT_EQ(m->List1[0]->item(1)->text(), "92");
     EXPECT_EQ(m->List1[0]->item(3)->text(), "275");
     m->List1[2]->setCurrentRow(1);
-    EXPECT_EQ(m->Text2[3]->text(), QString::fromStdString(m->DayTimes.timeText(92, 0)));
+    EXPECT_EQ(m->List1[2]->currentItem()->text(), "Apr 1");
+    EXPECT_EQ(Boxes(m), (std::vector<QString>{"4:46:00 AM", "6:04:00 AM", "12:14:00 PM", "3:36:00 PM", "6:24:00 PM",
+                                              "7:45:00 PM"}));
 }
 
 TEST_F(ModifyTest, ControlsStandWhereTheWindowPlacesThem) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace announcer {
 namespace {
 
@@ -18,9 +20,14 @@ TEST(MinutesApartTest, WholeMinutesOfOneDay) {
     EXPECT_EQ(MinutesApart(Hms(11, 38), Hms(4, 25, 30)), 433);
 }
 
+// The tick's interval in minutes, as the start test and the log book take it:
+// 59 seconds are 0.98333 minutes, just under one.
 TEST(TickMinutesTest, FiftyNineSeconds) {
-    EXPECT_DOUBLE_EQ(TickMinutes(), 59.0 / 60.0);
-    EXPECT_DOUBLE_EQ(TickMinutes(60000), 1.0);
+    EXPECT_NEAR(TickMinutes(), 0.98333333, 1e-8);
+    const std::pair<int, double> cases[] = {
+        {59000, 0.98333333}, {59500, 0.99166667}, {60000, 1.0}, {90000, 1.5}, {1, 0.00001667},
+    };
+    for (const auto& [ms, minutes] : cases) EXPECT_NEAR(TickMinutes(ms), minutes, 1e-8) << ms;
 }
 
 TEST(TickStartTest, EachPrayerStartsItsRecordingOnce) {

@@ -11,6 +11,7 @@ namespace {
 TEST(PadRight, FillsToWidthAndNeverCuts) {
     EXPECT_EQ(PadRight("", 11), std::string(11, ' '));
     EXPECT_EQ(PadRight("Jan 1", 11), "Jan 1      ");
+    EXPECT_EQ(PadRight("1:05:30 PM", 11), "1:05:30 PM ");
     EXPECT_EQ(PadRight("12345678901", 11), "12345678901");
     EXPECT_EQ(PadRight("123456789012", 11), "123456789012");
 }

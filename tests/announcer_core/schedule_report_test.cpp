@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace announcer {
 namespace {
 
@@ -11,11 +13,27 @@ using announcer_test::CalculatorYear;
 using announcer_test::Hm;
 
 TEST(ScheduleRow, SevenCellsOfElevenCharacters) {
-    engine::DayRecord day;
-    day.dayNo = 1;
-    day.date = "Jan 1";
-    day.times = {Hm(6, 0), Hm(6, 29), Hm(12, 0), Hm(15, 30), Hm(17, 55), Hm(19, 15)};
-    EXPECT_EQ(ScheduleRow(day), "Jan 1      6 AM       6:29 AM    12 PM      3:30 PM    5:55 PM    7:15 PM    ");
+    struct Case {
+        const char* date;
+        std::array<int, 6> times;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"Jan 1",
+         {Hm(6, 0), Hm(6, 29), Hm(12, 0), Hm(15, 30), Hm(17, 55), Hm(19, 15)},
+         "Jan 1      6 AM       6:29 AM    12 PM      3:30 PM    5:55 PM    7:15 PM    "},
+        // A time with seconds: ten characters keep one blank, eleven fill the cell.
+        {"Sep 30",
+         {Hm(4, 5) + 30, Hm(5, 20), Hm(13, 5) + 30, Hm(16, 40) + 7, Hm(22, 10) + 30, Hm(23, 59) + 59},
+         "Sep 30     4:05:30 AM 5:20 AM    1:05:30 PM 4:40:07 PM 10:10:30 PM11:59:59 PM"},
+    };
+    for (const Case& c : cases) {
+        engine::DayRecord day;
+        day.dayNo = 1;
+        day.date = c.date;
+        day.times = c.times;
+        EXPECT_EQ(ScheduleRow(day), c.row) << c.date;
+    }
 }
 
 TEST(ScheduleTitle, SixLinesWithTheCityInCapitals) {

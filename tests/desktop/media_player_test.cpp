@@ -13,17 +13,24 @@
 namespace {
 
 // No sound card and no file are ordinary here: the player must simply not play.
+// A missing recording leaves it silent at once, also when it was playing another
+// one: the old call never goes on under the new prayer's name.
 TEST(QtMediaPlayer, AMissingFileOrNoSoundCardNeverBreaksThePlayer) {
     desktop::QtDesktop desk;
     std::unique_ptr<desktop::MediaPlayer> player = desk.createMediaPlayer();
     QTemporaryDir dir;
+    const std::string missing = desktop::PathBytes(dir.filePath("fajr.mp3"));
     player->setVolume(-1500);
-    player->setFileName(desktop::PathBytes(dir.filePath("fajr.mp3")));
-    player->stop();
+    player->setFileName(missing);
     EXPECT_EQ(player->playState(), 0);
-    player->setFileName("");
+
+    player->setVolume(-10000);  // all but silent where the machine does have sound
+    player->setFileName(SUITE_SOURCE_DIR "/announcer/delivered/other.mp3");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->playState() != 0; }, 5000));
+    player->setFileName(missing);
     EXPECT_EQ(player->playState(), 0);
     player->setVolume(-2500);
+    EXPECT_EQ(player->playState(), 0);
 }
 
 // The call to prayer sounds: naming a delivered recording starts it at once, with

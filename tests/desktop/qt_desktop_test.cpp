@@ -1,5 +1,6 @@
 #include "desktop/path_text.h"
 #include "desktop/qt_desktop.h"
+#include "desktop/tray_buttons.h"
 #include "tests/desktop/scoped_env.h"
 #include "tests/support/temp_folder.h"
 
@@ -13,6 +14,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -152,11 +155,24 @@ TEST(QtDesktop, TheClockIsTheLocalTimeNow) {
 TEST(QtDesktop, TrayIconCanBeAddedAndDeletedWithoutATray) {
     desktop::QtDesktop desk;
     int events = 0;
-    // The offscreen platform has no notification area: adding reports it, nothing breaks.
-    EXPECT_EQ(desk.addTrayIcon(QIcon(), "Kelvora", [&](desktop::TrayEvent) { ++events; }), desk.trayAvailable());
+    // The offscreen platform has no notification area: the desktop says so, so the
+    // announcer stays in sight, and adding and deleting the icon break nothing.
+    EXPECT_FALSE(desk.trayAvailable());
+    EXPECT_FALSE(desk.addTrayIcon(QIcon(), "Kelvora", [&](desktop::TrayEvent) { ++events; }));
     desk.deleteTrayIcon();
     desk.deleteTrayIcon();
     EXPECT_EQ(events, 0);
+}
+
+// The left button shows the window and the right one opens the menu; other clicks do nothing.
+TEST(QtDesktop, TrayButtonsAreTheLeftAndTheRightRelease) {
+    using desktop::TrayEvent;
+    const std::pair<QSystemTrayIcon::ActivationReason, std::optional<TrayEvent>> cases[] = {
+        {QSystemTrayIcon::Trigger, TrayEvent::LeftRelease}, {QSystemTrayIcon::Context, TrayEvent::RightRelease},
+        {QSystemTrayIcon::DoubleClick, std::nullopt},       {QSystemTrayIcon::MiddleClick, std::nullopt},
+        {QSystemTrayIcon::Unknown, std::nullopt},
+    };
+    for (const auto& [reason, event] : cases) EXPECT_EQ(desktop::TrayEventFor(reason), event) << int(reason);
 }
 
 }  // namespace

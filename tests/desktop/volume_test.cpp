@@ -15,14 +15,11 @@ TEST(Volume, HundredthsOfDecibelBecomeAnAmplitudeRatio) {
         {-2000, 0.1},
         {-2500, 0.0562341325},  // "Volume = Low"
         {-10000, 1e-5},
-        {600, 1.0},  // louder than full is full
+        {600, 1.0},              // louder than full is full
+        {-2147483647 - 1, 0.0},  // the lowest value is silence
+        {2147483647, 1.0},
     };
     for (const Case& c : cases) EXPECT_NEAR(desktop::linearVolume(c.hundredths), c.linear, 1e-9) << c.hundredths;
-}
-
-TEST(Volume, StaysWithinZeroAndOne) {
-    EXPECT_GE(desktop::linearVolume(-2147483647 - 1), 0.0);
-    EXPECT_LE(desktop::linearVolume(2147483647), 1.0);
 }
 
 }  // namespace

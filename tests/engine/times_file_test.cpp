@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/clock_text.h"
@@ -103,13 +104,16 @@ TEST(TimesHeader, CalculatorLines) {
         "# File created on: 10 Dec 2026   8:00:00 AM",
         "# Asr times correspond to  1-shadow-length criteria",
     });
-    EXPECT_EQ(CalculatorHeaderLines(v), expected);
-    EXPECT_EQ(expected[1].size(), 54u);
-    EXPECT_EQ(expected[3].size(), 53u);
-    for (double bearing : {0.0, 5.25, 45.5}) {
+    const std::vector<std::string> lines = CalculatorHeaderLines(v);
+    EXPECT_EQ(lines, expected);
+    // The two comment lines end in blanks: one after the first colon, three after the second.
+    EXPECT_EQ(lines[1].size(), 54u);
+    EXPECT_EQ(lines[3].size(), 53u);
+    // The bearing: two decimals, right-aligned in seven characters.
+    const std::pair<double, const char*> bearings[] = {{0.0, "   0.00"}, {5.25, "   5.25"}, {45.5, "  45.50"}};
+    for (const auto& [bearing, line] : bearings) {
         v.qiblaBearing = bearing;
-        const std::string line = CalculatorHeaderLines(v)[2];
-        EXPECT_EQ(line, bearing == 0 ? "   0.00" : bearing == 5.25 ? "   5.25" : "  45.50");
+        EXPECT_EQ(CalculatorHeaderLines(v)[2], line) << bearing;
     }
     v.asrFactor = 2;
     EXPECT_EQ(CalculatorHeaderLines(v)[6], "# Asr times correspond to  2-shadow-length criteria");
@@ -262,11 +266,45 @@ TEST(TimesFile, BothFormsReadBackAlike) {
     EXPECT_EQ(all[1], "# Qiblah direction clockwise from North (in degrees): \r");
 }
 
-// Lines 3, 5, 6 and 7 of the header (the bearing and the place) are the numbers;
-// the city, the comments and the column line are text.
+// The bearing (line 3) and the place (line 5: latitude, longitude and time zone) must
+// be numbers, or the file is damaged; the city, the comments and the column line are
+// text, whatever they say.
 TEST(TimesFile, NumberFieldsAreTheBearingAndThePlace) {
-    for (std::size_t i = 0; i < HeaderFieldCount; ++i)
-        EXPECT_EQ(IsNumberField(i), i == 2 || i == 4 || i == 5 || i == 6) << i;
+    const std::string whole = CalculatorFile(Abha());
+    struct Case {
+        std::size_t line;
+        const char* text;
+        ReadOutcome outcome;
+    };
+    const Case cases[] = {
+        {0, "12", ReadOutcome::Whole},
+        {1, "12", ReadOutcome::Whole},
+        {2, "north", ReadOutcome::Damaged},
+        {3, "12", ReadOutcome::Whole},
+        {4, "north        42.517        3", ReadOutcome::Damaged},
+        {4, " 18.233        east        3", ReadOutcome::Damaged},
+        {4, " 18.233        42.517        GMT", ReadOutcome::Damaged},
+        {5, "north", ReadOutcome::Whole},
+        {6, "north", ReadOutcome::Whole},
+        {7, "north", ReadOutcome::Whole},
+        {8, "north", ReadOutcome::Whole},
+        {9, "north", ReadOutcome::Whole},
+        {10, "north", ReadOutcome::Whole},
+        {11, "north", ReadOutcome::Whole},
+    };
+    for (const Case& c : cases) {
+        std::string text = whole;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < c.line; ++i) start = text.find("\r\n", start) + 2;
+        text.replace(start, text.find("\r\n", start) - start, c.text);
+        TimesFileData data;
+        EXPECT_EQ(ReadTimesFile(text, data), c.outcome) << c.line << ": " << c.text;
+        if (c.outcome != ReadOutcome::Whole) continue;
+        EXPECT_EQ(data.header[2].number, 323.46) << c.line;
+        EXPECT_EQ(data.header[4].number, 18.233) << c.line;
+        EXPECT_EQ(data.header[5].number, 42.517) << c.line;
+        EXPECT_EQ(data.header[6].number, 3) << c.line;
+    }
 }
 
 TEST(EditorForm, DayLineForm) {
