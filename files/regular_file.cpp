@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 namespace files {
 
 int OpenRegularFile(const std::string& path, int flags) {
@@ -20,15 +22,30 @@ int OpenRegularFile(const std::string& path, int flags) {
         errno = EINVAL;
         return -1;
     }
-    // A device is never opened at all; the check after opening covers a swap in between.
+    // A FIFO or device is never opened at all: the look holds the file without
+    // opening it, and only the regular file it found is opened, through the
+    // look itself, so nothing swapped in meanwhile is ever opened instead.
+    const int look = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (look < 0) return -1;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (::fstat(look, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(look);
         errno = EINVAL;
         return -1;
     }
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int openFlags = flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(("/proc/self/fd/" + std::to_string(look)).c_str(), openFlags);
+    // Without /proc the name is opened again, and what it holds then judged.
+    if (fd < 0 && errno == ENOENT) fd = ::open(path.c_str(), openFlags);
+    const int openErr = errno;
+    ::close(look);
+    if (fd < 0) {
+        errno = openErr;
+        return -1;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev ||
+        opened.st_ino != st.st_ino) {
         ::close(fd);
         errno = EINVAL;
         return -1;

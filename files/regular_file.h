@@ -21,8 +21,8 @@ int OpenRegularFile(const std::string& path, int flags);
 
 // True when a regular file (a link is followed) opens for reading at path, or
 // when nothing stands there at all; false for a FIFO, device or folder, or a
-// file that will not open. Found out without ever waiting: a FIFO is never
-// opened in a way that waits for somebody to write into it.
+// file that will not open. Found out without ever waiting: a FIFO or device is
+// never opened, only looked at.
 bool IsReadableRegularFileOrNothing(const std::string& path);
 
 // Appends bytes to the file at path only when it is the user's own regular
