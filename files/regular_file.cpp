@@ -14,6 +14,20 @@
 
 namespace files {
 
+namespace {
+
+// Opens the very file a look holds (an O_PATH handle): whatever is swapped in
+// at the name meanwhile is never opened instead. Without /proc the name is
+// opened again (at, name), and the caller judges what it holds then.
+int OpenThroughLook(int look, int at, const std::string& name, int flags) {
+    // That name is a link to the file itself, to be followed.
+    const int fd = ::open(("/proc/self/fd/" + std::to_string(look)).c_str(), flags & ~O_NOFOLLOW);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    return ::openat(at, name.c_str(), flags);
+}
+
+}  // namespace
+
 int OpenRegularFile(const std::string& path, int flags) {
     // Writing, cutting or making would act before the file is known to be a
     // regular one of the user's, and through whatever link stands at the name:
@@ -33,10 +47,7 @@ int OpenRegularFile(const std::string& path, int flags) {
         errno = EINVAL;
         return -1;
     }
-    const int openFlags = flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(("/proc/self/fd/" + std::to_string(look)).c_str(), openFlags);
-    // Without /proc the name is opened again, and what it holds then judged.
-    if (fd < 0 && errno == ENOENT) fd = ::open(path.c_str(), openFlags);
+    const int fd = OpenThroughLook(look, AT_FDCWD, path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     const int openErr = errno;
     ::close(look);
     if (fd < 0) {
@@ -102,10 +113,10 @@ int OpenOwnFileToAppend(int folderFd, std::string name, off_t& sizeAtOpen) {
             name = std::move(linkName);
             continue;
         }
-        ::close(look);
         // A FIFO or device is never opened: opening one can act.
-        if (!S_ISREG(st.st_mode)) break;
-        fd = ::openat(at, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (S_ISREG(st.st_mode))
+            fd = OpenThroughLook(look, at, name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        ::close(look);
         struct stat opened {};
         if (fd >= 0 &&
             (::fstat(fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino ||
