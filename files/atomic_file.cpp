@@ -195,8 +195,11 @@ SaveResult AtomicTextFile::open(const std::string& path, LinkAtPath links, Folde
         closeFolder();
         return Refused(openErr);
     }
-    // The replacement keeps the permissions the user gave the old file.
-    if (exists) (void)::fchmod(fd_, existing.st_mode & 07777);
+    // The replacement keeps the permissions the user gave the old file, but
+    // only the user's own: another user's file, or one with a second name,
+    // gives nothing, and no set-id or sticky bit is ever passed on. Without
+    // that the new file has the mode a new file gets (0666 less the umask).
+    if (exists && IsUsersOwnFileWithOneName(existing)) (void)::fchmod(fd_, existing.st_mode & 0777);
     return std::nullopt;
 }
 

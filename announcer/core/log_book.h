@@ -30,10 +30,14 @@ std::string LogLine(const std::string& cityName, const CivilDate& today, int now
                     const TodayTimeTexts& texts, const std::array<std::optional<int>, 5>& minutesApart,
                     double tickMinutes);
 
-// Appends one line + CR LF to folder/azaan.log; begins it again as the header
-// and the line when it is missing, empty, past 48,000 bytes, or a link another
-// user planted (the link itself is replaced, never written through). False when the
-// line could not be written (the tick passes over that).
+// Appends one line + CR LF to folder/azaan.log when it is the user's own file
+// with one name, reached only through the user's own links; begins it again as
+// the header and the line when it is missing, empty, past 48,000 bytes, or
+// anything else: another user's file or link, a file with a second name (the
+// name is replaced, whatever stood there is never written into). A line that
+// could not be written whole is cut away again and the book kept as it was,
+// never begun again. False when the line could not be written (the tick passes
+// over that).
 bool AppendToLogBook(const std::string& folder, const CivilDate& today, int nowSecondsOfDay, const std::string& line);
 
 }  // namespace announcer

@@ -6,9 +6,13 @@
 #include "engine/times_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/fifo.h"
+#include "tests/support/made_device.h"
 #include "tests/support/planted_link.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -32,7 +36,8 @@ TEST(HostileFilesTest, SettingsFromAFifoADeviceOrTooLongAreNotRead) {
         EXPECT_FALSE(ReadSettingsFile(folder.str()).fileRead);
     }
     fs::remove(path);
-    fs::create_symlink("/dev/null", path);
+    ASSERT_TRUE(test_support::MakeDevice(folder.file("device")));
+    fs::create_symlink(folder.file("device"), path);
     EXPECT_FALSE(ReadSettingsFile(folder.str()).fileRead);
 
     fs::remove(path);
@@ -70,9 +75,11 @@ TEST(HostileFilesTest, SettingsAreNeverWrittenIntoAFifoOrADevice) {
         EXPECT_TRUE(fifo.stillThere());
     }
     fs::remove(path);
-    fs::create_symlink("/dev/null", path);
+    ASSERT_TRUE(test_support::MakeDevice(folder.file("device")));
+    fs::create_symlink(folder.file("device"), path);
     EXPECT_FALSE(WriteSettingsFile(folder.str(), {"1", true, 0}));
     EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_TRUE(test_support::IsStillADevice(folder.file("device")));
 }
 
 TEST(HostileFilesTest, TheLogBookIsNeverWrittenIntoAFifoOrADevice) {
@@ -86,9 +93,11 @@ TEST(HostileFilesTest, TheLogBookIsNeverWrittenIntoAFifoOrADevice) {
         EXPECT_TRUE(fifo.stillThere());
     }
     fs::remove(path);
-    fs::create_symlink("/dev/null", path);
+    ASSERT_TRUE(test_support::MakeDevice(folder.file("device")));
+    fs::create_symlink(folder.file("device"), path);
     EXPECT_FALSE(AppendToLogBook(folder.str(), today, 3600, "line"));
     EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_TRUE(test_support::IsStillADevice(folder.file("device")));
 }
 
 // Another user's link in the program folder is replaced by a file of our own;
@@ -138,6 +147,51 @@ TEST(HostileFilesTest, TheTickNeverWritesThroughALinkAnotherUserPlanted) {
         }
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(program.file(c.name)))) << c.what;
         EXPECT_EQ(program.read(c.name), c.written) << c.what;
+    }
+}
+
+// Only the user's own book with one name, reached through the user's own links,
+// takes a line. Whatever else stands at the name is replaced by a new book, and
+// the file it led to keeps every byte (were it a shell's start-up file, a city
+// name made for it would otherwise run as a command).
+TEST(HostileFilesTest, OnlyTheUsersOwnBookWithOneNameTakesALine) {
+    const CivilDate today{2026, 12, 10};
+    const std::string header = LogHeader(today, 3600)[0] + "\r\n" + LogHeader(today, 3600)[1] + "\r\n";
+    const std::string profile = "PATH=/usr/bin\n";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& book, const test_support::TempFolder& elsewhere)> make;
+    } cases[] = {
+        {"a second name of another file of the user's",
+         [&](const std::string& book, auto& elsewhere) {
+             elsewhere.write("profile", profile);
+             fs::create_hard_link(elsewhere.file("profile"), book);
+         }},
+        {"another user's file",
+         [&](const std::string& book, auto&) {
+             test_support::TempFolder::Write(book, profile);
+             ASSERT_EQ(::chown(book.c_str(), test_support::AnotherUser, test_support::AnotherUser), 0);
+         }},
+        {"the user's own link to another user's link",
+         [&](const std::string& book, auto& elsewhere) {
+             elsewhere.write("profile", profile);
+             ASSERT_TRUE(test_support::PlantLink(elsewhere.file("profile"), elsewhere.file("their link")));
+             fs::create_symlink(elsewhere.file("their link"), book);
+         }},
+    };
+    for (const Case& c : cases) {
+        test_support::TempFolder program, elsewhere;
+        const std::string book = program.file(LogBookName);
+        c.make(book, elsewhere);
+        const int led = ::open(book.c_str(), O_RDONLY | O_CLOEXEC);  // the file the name leads to
+        ASSERT_GE(led, 0) << c.what;
+
+        EXPECT_TRUE(AppendToLogBook(program.str(), today, 3600, "line")) << c.what;
+        char bytes[64] = {};
+        const ssize_t n = ::pread(led, bytes, sizeof bytes, 0);
+        ::close(led);
+        EXPECT_EQ(std::string(bytes, n > 0 ? static_cast<std::size_t>(n) : 0), profile) << c.what;
+        EXPECT_EQ(program.read(LogBookName), header + "line\r\n") << c.what;
     }
 }
 

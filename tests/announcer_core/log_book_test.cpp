@@ -67,6 +67,25 @@ TEST(LogBookTest, AFailedNewBeginningKeepsTheOldBook) {
     EXPECT_EQ(folder.read(LogBookName), old);
 }
 
+// A full disk part way through a line: the line is lost, the book keeps every
+// byte it had (no half line for the next one to join, no new beginning that
+// would drop its history), and the next line goes right after the old end.
+TEST(LogBookTest, AFailedAppendLeavesTheBookAsItWas) {
+    test_support::TempFolder folder;
+    const std::string old = "This is the log file for Kelvora [Re-created on 08-12-26   4:25:10 AM]\r\n" +
+                            std::string(69, '-') + "\r\n" + std::string(800, 'x') + "\r\n";
+    folder.write(LogBookName, old);
+    const std::string line(40, 'y');
+    // Room for part of the line, and for a whole new book beside it.
+    EXPECT_FALSE(test_support::WithFileSizeLimit(old.size() + 10, [&] {
+        return AppendToLogBook(folder.str(), {2026, 12, 9}, Hms(5, 7), line);
+    }));
+    EXPECT_EQ(folder.read(LogBookName), old);
+
+    ASSERT_TRUE(AppendToLogBook(folder.str(), {2026, 12, 9}, Hms(11, 38), "next"));
+    EXPECT_EQ(folder.read(LogBookName), old + "next\r\n");
+}
+
 TEST(LogBookTest, UnwritableFolderIsReported) {
     test_support::TempFolder folder;
     EXPECT_FALSE(AppendToLogBook(folder.file("no such folder"), {2026, 12, 9}, Hms(5, 7), "line"));

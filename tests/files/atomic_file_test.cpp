@@ -224,6 +224,45 @@ TEST_F(AtomicTextFileTest, KeepsPermissionsAndFollowsLinks) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// The mode of the file a save replaces is kept only when that file is the
+// user's own with one name, and never its set-id or sticky bits; anything else
+// gives the mode a new file gets.
+TEST_F(AtomicTextFileTest, TheModeComesOnlyFromTheUsersOwnFile) {
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+        bool secondName;
+        mode_t saved;
+    } cases[] = {
+        {"the user's own 0600 file", ::getuid(), 0600, false, 0600},
+        {"the user's own set-id file", ::getuid(), 04755, false, 0755},
+        {"the user's own file with a second name", ::getuid(), 0666, true, 0644},
+        {"another user's 0666 file", test_support::AnotherUser, 0666, false, 0644},
+    };
+    const struct UmaskFor {
+        mode_t old = ::umask(022);  // a new file: 0644
+        ~UmaskFor() { ::umask(old); }
+    } umask022;
+    const fs::path shared = folder / "shared";  // as /tmp is: anyone writes, only owners remove
+    fs::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    for (const Case& c : cases) {
+        const fs::path file = shared / "DST.TXT";
+        Write(file, "old");
+        ASSERT_EQ(::chown(file.c_str(), c.owner, c.owner), 0) << c.what;
+        ASSERT_EQ(::chmod(file.c_str(), c.mode), 0) << c.what;
+        if (c.secondName) fs::create_hard_link(file, folder / "second name");
+        EXPECT_EQ(SaveTextFile(file.string(), {"new"}), std::nullopt) << c.what;
+        EXPECT_EQ(Read(file), "new\r\n") << c.what;
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0) << c.what;
+        EXPECT_EQ(st.st_mode & 07777, c.saved) << c.what;
+        fs::remove(file);
+        fs::remove(folder / "second name");
+    }
+}
+
 // The user's own link is read as it is written: relative to its own folder,
 // into another folder, or through a second link of the user's.
 TEST_F(AtomicTextFileTest, TheUsersOwnLinkLeadsToItsFile) {

@@ -37,6 +37,8 @@ TEST_F(HostileReadTest, OnlyARegularFileWithinTheLimitIsRead) {
         {"/dev/null", 3, FileRead::CannotOpen, ""},
         {folder, 3, FileRead::CannotOpen, ""},
         {folder / "missing", 3, FileRead::CannotOpen, ""},
+        // A regular file of size 0 whose first read fails (EIO): no empty file.
+        {"/proc/self/mem", 1 << 20, FileRead::CannotOpen, ""},
     };
     for (const Case& c : cases) {
         const FileBytes read = ReadFileBytes(c.path.string(), c.limit);
