@@ -11,7 +11,9 @@
 #
 # Everything runs under a fresh HOME, XDG_RUNTIME_DIR and TMPDIR inside the work
 # folder, on a display nobody else uses; every process the test starts is bounded
-# by timeout and ended on the way out.
+# by timeout and ended on the way out. Where the machine allows it, the programs
+# also see a /tmp and lock folders of their own, so that the road runs beside an
+# announcer the user runs already.
 set -uo pipefail
 
 PROGRAMS=${1:?program folder}
@@ -173,6 +175,90 @@ BIN=$WORK/bin
 cp -a "$PROGRAMS/." "$BIN"
 rm -f "$BIN/AzaanTimes.dat" "$BIN/azaan.log" "$BIN/DST.TXT"
 
+# ---- a world of the road's own ---------------------------------------------------
+
+# Every announcer of one user shares its lock folders: /run/user/<uid>, the
+# program's folder in /tmp and the one in the home folder (the home named by the
+# user database, whatever HOME says). An announcer the user runs already would
+# refuse the road's. Where the machine allows it, the road's programs therefore
+# run in a mount namespace of their own, where fresh folders of the work folder
+# stand at those places; the programs all see the same ones, so that they still
+# meet each other. The program folder and the work folder stay where they are.
+ME=$(id -u)
+USER_HOME=$(getent passwd "$ME" | cut -d: -f6)
+WORLD=$WORK/world
+mkdir -p "$WORLD"
+world_mounts=()  # fresh folder, the place it stands at; ...
+world_places=()
+world_place() {  # name, mode, place
+    mkdir -m "$2" "$WORLD/$1" && chmod "$2" "$WORLD/$1" && world_mounts+=("$WORLD/$1" "$3") && world_places+=("$3")
+}
+world_place tmp 1777 /tmp
+# A runtime folder that is not there is nobody's: nothing to hide.
+[ -d "/run/user/$ME" ] && world_place run-user 700 "/run/user/$ME"
+# The home folder's lock folder would be made by the road's announcer; the mount
+# needs it first. Where the user cannot make it, no announcer can either.
+home_locks=${USER_HOME%/}/.cache/kelvora
+if [ -n "$USER_HOME" ] && mkdir -p -m 700 "$home_locks" 2>/dev/null && [ -d "$home_locks" ]; then
+    world_place home-locks 700 "$home_locks"
+fi
+
+# Runs its command with the fresh folders mounted over the shared ones. As a
+# user, the namespace needs a user namespace of its own; a second one inside
+# gives the programs back the user's own number, which their rules judge by.
+# shellcheck disable=SC2016  # expanded by the shell in the namespace
+world_script='mount --make-rprivate / || exit 1
+while [ "$1" != -- ]; do mount --bind "$1" "$2" || exit 1; shift 2; done
+shift
+exec "$@"'
+if [ "$ME" = 0 ]; then
+    IN_WORLD=(unshare --mount --propagation private -- bash -c "$world_script" world "${world_mounts[@]}" --)
+else
+    IN_WORLD=(unshare --user --map-root-user --mount --propagation private --
+        bash -c "$world_script" world "${world_mounts[@]}" --
+        unshare --user --map-user="$ME" --map-group="$(id -g)" --)
+fi
+
+# An announcer of this user running now: its process, or else a lock file held.
+running_announcer() {
+    local d lock
+    for d in /proc/[0-9]*; do
+        [ "$(cat "$d/comm" 2>/dev/null)" = azaan ] || continue
+        [ "$(awk '/^Uid:/ {print $2}' "$d/status" 2>/dev/null)" = "$ME" ] || continue
+        echo "the announcer ${d#/proc/} ($(readlink "$d/exe" 2>/dev/null || echo azaan))"
+        return 0
+    done
+    for lock in "/run/user/$ME"/suite-Kelvora*.lock "/tmp/kelvora-$ME"/suite-Kelvora*.lock \
+                "$home_locks"/suite-Kelvora*.lock; do
+        if [ -f "$lock" ] && [ ! -L "$lock" ] && [ -O "$lock" ]; then
+            flock --nonblock --conflict-exit-code 75 "$lock" true 2>/dev/null
+            [ $? = 75 ] && { echo "the announcer holding $lock"; return 0; }
+        fi
+    done
+    return 1
+}
+
+# The namespace is usable when a program started in it runs under the user's
+# own number and finds the fresh folders in their places.
+# shellcheck disable=SC2016  # expanded in the namespace
+world_seen=$("${IN_WORLD[@]}" bash -c 'id -u; for p; do stat -c %d:%i "$p"; done' world "${world_places[@]}" \
+    2>"$WORK/logs/world.out")
+world_wanted=$(echo "$ME"; for ((i = 0; i < ${#world_mounts[@]}; i += 2)); do stat -c %d:%i "${world_mounts[i]}"; done)
+case "$WORK/" in
+    /tmp/* | "/run/user/$ME/"* | "$home_locks/"*)
+        echo "the work folder $WORK lies where the namespace puts a fresh folder" >>"$WORK/logs/world.out"
+        world_seen="" ;;
+esac
+if [ "$world_seen" = "$world_wanted" ]; then
+    log "the road's programs run in a mount namespace where $WORLD holds their ${world_places[*]}"
+    other=$(running_announcer) && log "$other runs beside the road, apart from it"
+else
+    IN_WORLD=()
+    other=$(running_announcer) &&
+        fail "$other shares its lock folders with the road, and this machine gives the road no mount namespace of its own (logs/world.out says why), so end that announcer first."
+    log "no mount namespace here, and no announcer of this user runs: the road shares the user's folders"
+fi
+
 export HOME=$WORK/home
 export XDG_RUNTIME_DIR=$WORK/run
 export XDG_CONFIG_HOME=$HOME/.config
@@ -305,7 +391,7 @@ answer_box() {  # pid, title, key, shot name, known windows...
 cd "$BIN"   # run from the program folder, as a user would
 
 STEP="1 calculator writes the times file"
-spawn velstra "$BIN/velstra"
+spawn velstra "${IN_WORLD[@]}" "$BIN/velstra"
 vgroup=$SPAWNED
 velstra=$(child_of "$vgroup") || fail "velstra did not start"
 main_window_up() { [ -n "$(windows_of "$velstra" Murvenik)" ]; }
@@ -430,7 +516,7 @@ log "today is DayNo $DAYNO; Fajr set to $FAJR_TEXT: $today_line"
 # ---- step 2: the announcer in the tray ------------------------------------------
 
 STEP="2 announcer docks in the tray"
-spawn azaan "$BIN/azaan"
+spawn azaan "${IN_WORLD[@]}" "$BIN/azaan"
 agroup=$SPAWNED
 azaan=$(child_of "$agroup") || fail "azaan did not start"
 azaan_windows() { xdotool search --pid "$azaan" 2>/dev/null | while read -r w; do hex "$w"; done | sort; }
@@ -463,7 +549,7 @@ expect_shown "$AZAAN" "announcer-day" "the announcer's day" "$PLACE" "${shown_ti
 log "the announcer shows $PLACE and today's times ${shown_times[*]}"
 
 STEP="2 a second announcer is refused"
-spawn azaan-second "$BIN/azaan"
+spawn azaan-second "${IN_WORLD[@]}" "$BIN/azaan"
 a2group=$SPAWNED
 azaan2=$(child_of "$a2group") || fail "the second azaan did not start"
 wait_until 20 "the second announcer showed no message box \"Kelvora\"" has_window "$azaan2" "Kelvora"
