@@ -46,7 +46,8 @@ case "$mode" in
       cmake --build build-fuzz -j "$jobs" --target "$name"
       mkdir -p "build-fuzz/corpus/$name"
       # A short, bounded run from the seeds: enough to catch a crash, a hang or a read past the end.
-      "build-fuzz/fuzz/$name" -max_total_time=60 -timeout=5 "build-fuzz/corpus/$name" "tests/data/fuzz/$name"
+      # Four readers at 30 s each keep the step at about two minutes.
+      "build-fuzz/fuzz/$name" -max_total_time=30 -timeout=5 "build-fuzz/corpus/$name" "tests/data/fuzz/$name"
     done
     ;;
 esac

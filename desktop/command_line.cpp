@@ -33,9 +33,29 @@ std::string_view trimmedRight(std::string_view s) {
     return s;
 }
 
+// True when line is folder, a separator and a calculator name, and nothing else.
+bool isCalculatorIn(std::string_view line, std::string_view folder) {
+    if (folder.empty() || line.substr(0, folder.size()) != folder) return false;
+    std::string_view name = line.substr(folder.size());
+    if (folder.back() != '/') {
+        if (name.empty() || name.front() != '/') return false;
+        name.remove_prefix(1);
+    }
+    return name.find_first_of("/\\") == std::string_view::npos && knownByFileName(name) == KnownProgram::Calculator;
+}
+
 }  // namespace
 
-CommandLine parseCommandLine(std::string_view line) {
+CommandLine parseCommandLine(std::string_view line, std::string_view programFolder) {
+    // The folder's name is no part of the command: its words are neither a
+    // program nor an argument.
+    if (isCalculatorIn(trimmedRight(line), programFolder)) {
+        CommandLine parsed;
+        parsed.programWord = std::string(trimmedRight(line));
+        parsed.known = KnownProgram::Calculator;
+        return parsed;
+    }
+
     std::size_t start = 0;
     while (start < line.size() && isBlank(line[start])) ++start;
     std::size_t end = start;

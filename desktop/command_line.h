@@ -22,7 +22,10 @@ struct CommandLine {
 // viewer; "velstra"/"velstra.exe" (any case, bare or as a path's file name) is
 // the calculator. A calculator path whose folder holds blanks is recognised by
 // the line's last file name, since such a path is not one word.
-CommandLine parseCommandLine(std::string_view line);
+// Before any of that, a line that is the calculator's path in programFolder
+// (the folder of the running program) is the calculator, whatever words the
+// folder's name holds ("/opt/notepad x/Velstra.exe").
+CommandLine parseCommandLine(std::string_view line, std::string_view programFolder = {});
 
 struct Launch {
     std::string program;

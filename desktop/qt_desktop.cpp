@@ -62,7 +62,8 @@ int QtDesktop::messageBox(const QString& text, int style, const QString& title) 
 }
 
 bool QtDesktop::startCommandLine(const std::string& line, int /*showState*/) {
-    const Launch launch = planLaunch(parseCommandLine(line), programFolder(), kTextViewer);
+    const std::string folder = programFolder();
+    const Launch launch = planLaunch(parseCommandLine(line, folder), folder, kTextViewer);
     // Started straight, never through a shell: the argument cannot run commands.
     return StartDetached(launch.program, launch.arguments);
 }

@@ -9,17 +9,18 @@ using desktop::KnownProgram;
 struct LineCase {
     const char* line;
     KnownProgram known;
-    const char* program;   // what is started (folder "/opt/suite", viewer "viewer")
-    const char* argument;  // "" when none is given
+    const char* program;                // what is started (viewer "viewer")
+    const char* argument;               // "" when none is given
+    const char* folder = "/opt/suite";  // the running program's folder
 };
 
 class CommandLineTable : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLineTable, StartsOneProgramWithTheRestAsOneArgument) {
     const LineCase& c = GetParam();
-    const desktop::CommandLine parsed = desktop::parseCommandLine(c.line);
+    const desktop::CommandLine parsed = desktop::parseCommandLine(c.line, c.folder);
     EXPECT_EQ(parsed.known, c.known);
-    const desktop::Launch launch = desktop::planLaunch(parsed, "/opt/suite", "viewer");
+    const desktop::Launch launch = desktop::planLaunch(parsed, c.folder, "viewer");
     EXPECT_EQ(launch.program, c.program);
     if (*c.argument) {
         ASSERT_EQ(launch.arguments.size(), 1u);
@@ -47,6 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"/x/Velstra.exe", KnownProgram::Calculator, "/opt/suite/velstra", ""},
         LineCase{"C:\\Suite\\VELSTRA.EXE", KnownProgram::Calculator, "/opt/suite/velstra", ""},
         LineCase{"/home/me/my apps/Velstra.exe", KnownProgram::Calculator, "/opt/suite/velstra", ""},
+        // The calculator beside the running program, whatever words its folder's name holds.
+        LineCase{"/opt/notepad x/Velstra.exe", KnownProgram::Calculator, "/opt/notepad x/velstra", "",
+                 "/opt/notepad x"},
+        LineCase{"/opt/NOTEPAD.EXE y/Velstra.exe", KnownProgram::Calculator, "/opt/NOTEPAD.EXE y/velstra", "",
+                 "/opt/NOTEPAD.EXE y"},
+        LineCase{"/opt/velstra x/Velstra.exe", KnownProgram::Calculator, "/opt/velstra x/velstra", "",
+                 "/opt/velstra x"},
+        LineCase{"/opt/a b/Velstra.exe", KnownProgram::Calculator, "/opt/a b/velstra", "", "/opt/a b"},
+        LineCase{"/opt/notepad  a\\b/Velstra.exe", KnownProgram::Calculator, "/opt/notepad  a\\b/velstra", "",
+                 "/opt/notepad  a\\b"},
+        // Other lines in that folder keep their first word.
+        LineCase{"NOTEPAD  /opt/notepad x/AzaanTimes.dat", KnownProgram::TextViewer, "viewer",
+                 "/opt/notepad x/AzaanTimes.dat", "/opt/notepad x"},
+        LineCase{"notepad /opt/notepad x/ReadMe.txt", KnownProgram::TextViewer, "viewer", "/opt/notepad x/ReadMe.txt",
+                 "/opt/notepad x"},
         // Any other word is started as it stands.
         LineCase{"  /usr/bin/less  /tmp/a b", KnownProgram::None, "/usr/bin/less", "/tmp/a b"},
         LineCase{"velstrax", KnownProgram::None, "velstrax", ""}, LineCase{"", KnownProgram::None, "", ""}));
