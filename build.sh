@@ -23,24 +23,26 @@ configure_and_build() {  # dir, extra cmake arguments...
 
 case "$mode" in
   run)
-    configure_and_build build -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCHMARKS=OFF
+    configure_and_build build -DBUILD_TESTING=OFF
     exec build/bin/velstra
     ;;
   test)
-    configure_and_build build -DSUITE_BUILD_TESTS=ON -DSUITE_BUILD_BENCHMARKS=ON
+    configure_and_build build -DBUILD_TESTING=ON -DSUITE_BUILD_BENCHMARKS=ON
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
   ci)
+    echo "== format =="
+    find engine files desktop window_common calculator announcer tests bench fuzz \
+      \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
     "$0" test
     echo "== AddressSanitizer and UndefinedBehaviorSanitizer =="
-    configure_and_build build-sanitize -DSUITE_SANITIZE=ON -DSUITE_BUILD_BENCHMARKS=OFF \
-      -DCMAKE_BUILD_TYPE=Debug
+    configure_and_build build-sanitize -DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^e2e'
     echo "== fuzzing =="
     cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DSUITE_BUILD_FUZZERS=ON \
-      -DSUITE_BUILD_TESTS=OFF -DSUITE_BUILD_BENCHMARKS=OFF >/dev/null
+      -DBUILD_TESTING=OFF >/dev/null
     for source in fuzz/*.cpp; do
       name=$(basename "$source" .cpp)
       cmake --build build-fuzz -j "$jobs" --target "$name"

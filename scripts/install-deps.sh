@@ -20,7 +20,7 @@ case "$mode" in
   test)
     packages+=(
       libgtest-dev libgmock-dev libbenchmark-dev
-      clang libclang-rt-dev
+      clang clang-format libclang-rt-dev
       xvfb xdotool trayer x11-utils imagemagick libglib2.0-bin
       tesseract-ocr tesseract-ocr-eng
     )
