@@ -155,6 +155,12 @@ public:
     std::string run() const { return temp.file("run"); }
     std::string user() const { return temp.file("user"); }
     std::string fallback() const { return temp.file("fallback"); }
+    // In a home folder of the user's; made by the first claim.
+    std::string home() const {
+        std::filesystem::create_directory(temp.path() / "home");
+        std::filesystem::permissions(temp.path() / "home", std::filesystem::perms::owner_all);
+        return temp.file("home/.cache/kelvora");
+    }
     std::string file(const std::string& name) const { return temp.file(name); }
     // Made by someone else, or by us but open to everyone.
     std::string squatted(bool theirs) const {
@@ -205,16 +211,24 @@ TEST(SingleInstance, StartsWithAndWithoutTheSessionsFolderHaveOneWinner) {
 }
 
 // Someone else's /tmp/kelvora-<uid> cannot break one instance where the system
-// made /run/user/<uid>.
+// made /run/user/<uid>, nor where there is no /run/user/<uid> at all: the
+// folder in the user's home is private all the same. Two copies of the program
+// in different folders meet there.
 TEST(SingleInstance, ASquattedFallbackStillGivesOneWinner) {
     const Folders folders;
     const uid_t me = ::getuid();
     for (bool theirs : {false, true}) {
-        const desktop::PrivateFolderCandidates squatted{"", folders.user(), folders.squatted(theirs), me};
-        const FreshTitle title;
-        desktop::InstanceClaims first(squatted), second(squatted);
-        EXPECT_TRUE(first.claim(title, ""));
-        EXPECT_FALSE(second.claim(title, "")) << "theirs: " << theirs;
+        for (bool system : {true, false}) {
+            SCOPED_TRACE(std::string(theirs ? "theirs" : "open to all") + (system ? ", /run/user" : ", home only"));
+            const desktop::PrivateFolderCandidates squatted =
+                system ? desktop::PrivateFolderCandidates{"", folders.user(), folders.squatted(theirs), me}
+                       : desktop::PrivateFolderCandidates{"", folders.file("missing"), folders.squatted(theirs), me,
+                                                          folders.home()};
+            const FreshTitle title;
+            desktop::InstanceClaims first(squatted), second(squatted);
+            EXPECT_TRUE(first.claim(title, system ? "" : folders.program()));
+            EXPECT_FALSE(second.claim(title, system ? "" : folders.program()));
+        }
     }
 }
 
