@@ -1,10 +1,12 @@
 #include "desktop/private_folder.h"
 
+#include "files/path_parts.h"
 #include "files/private_folder_rule.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@ bool SessionsFolderIsPrivate(const std::string& path, uid_t user, struct stat& s
 
 // Makes the program's own folder when missing; empty when usable, else the refusal.
 std::string MakeOwnFolder(const std::string& path, uid_t user, struct stat& st) {
+    if (path.empty() || path[0] != '/') return TempFolderRefusal(path, "it is no full path");
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return TempFolderRefusal(path, std::strerror(errno));
     // Never through a link: whoever made the link chose where it leads.
     if (::lstat(path.c_str(), &st) != 0) return TempFolderRefusal(path, std::strerror(errno));
@@ -48,8 +51,29 @@ std::vector<UsableFolder> Usable(const PrivateFolderCandidates& c, bool firstOnl
     }
     refusal = MakeOwnFolder(c.fallback, c.user, st);
     if (refusal.empty()) add(c.fallback, st);
+    if (firstOnly && !usable.empty()) return usable;
+    if (!c.home.empty()) {
+        // Its .cache may be missing in a new home folder; a failure shows in the
+        // making of the folder itself.
+        const std::string cache = files::SplitPath(c.home).first;
+        if (cache.size() > 1 && cache[0] == '/') ::mkdir(cache.c_str(), 0700);
+        if (MakeOwnFolder(c.home, c.user, st).empty()) add(c.home, st);
+    }
     if (!usable.empty()) refusal.clear();
     return usable;
+}
+
+// <home>/.cache/kelvora of the user's home folder as the user database has it:
+// the environment's $HOME may name any folder. Empty when there is none.
+std::string UsersHomeCacheFolder(uid_t user) {
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    while (::getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') return {};
+    return files::FileInFolder(files::FileInFolder(found->pw_dir, ".cache"), "kelvora");
 }
 
 }  // namespace
@@ -62,7 +86,7 @@ PrivateFolderCandidates UsersPrivateFolderCandidates() {
     const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
     const uid_t user = ::getuid();
     return {runtimeDir ? runtimeDir : "", "/run/user/" + std::to_string(user), "/tmp/kelvora-" + std::to_string(user),
-            user};
+            user, UsersHomeCacheFolder(user)};
 }
 
 PrivateFolder ChoosePrivateFolder(const PrivateFolderCandidates& candidates) {

@@ -9,16 +9,22 @@
 
 namespace desktop {
 
-// Where the private folder may be, in the order tried.
+// Where the private folder may be, in the order tried: runtimeDir, runUser,
+// fallback, home.
 struct PrivateFolderCandidates {
     std::string runtimeDir;  // the session's $XDG_RUNTIME_DIR; may be empty
     std::string runUser;     // /run/user/<uid>: made by the system, no other user can create it
     std::string fallback;    // /tmp/kelvora-<uid>: made by the program with mode 0700 when missing
     uid_t user = 0;
+    // <home>/.cache/kelvora: made by the program with mode 0700 (its .cache
+    // too) when missing; no other user can make it first. Empty: none.
+    std::string home;
 };
 
 // The running user's: $XDG_RUNTIME_DIR, /run/user/<uid>, /tmp/kelvora-<uid>
-// (never $TMPDIR, so that every start of one user finds the same folders).
+// and <home>/.cache/kelvora, the home folder as the user database has it
+// (never $TMPDIR or $HOME, so that every start of one user finds the same
+// folders).
 PrivateFolderCandidates UsersPrivateFolderCandidates();
 
 struct PrivateFolder {
@@ -31,10 +37,11 @@ struct PrivateFolder {
 std::string TempFolderRefusal(const std::string& folder, const std::string& why);
 
 // The first usable candidate. runtimeDir and runUser are usable when they are
-// private to user; fallback is made when missing and usable when private.
-// Private means: a folder (fallback may not be a link), belonging to user,
-// that no one else can write into. When none is usable, the refusal says why
-// the fallback cannot be used.
+// private to user; fallback and home are made when missing and usable when
+// private. Private means: a folder (fallback and home may not be links),
+// belonging to user, that no one else can write into; every candidate is a
+// full path. When none is usable, the refusal says why the fallback cannot be
+// used.
 PrivateFolder ChoosePrivateFolder(const PrivateFolderCandidates& candidates);
 
 // The same for the running user.

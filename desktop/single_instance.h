@@ -6,8 +6,9 @@
 // of one copy of the program always meet there, whatever their environment and
 // whatever stands in /tmp, and no other user can open that file. One more lies
 // in every usable private folder of the user (the session's, the system's
-// /run/user/<uid>, the program's own in /tmp), so that copies in other folders
-// meet too; no other user can take a name there first. Where no lock file can
+// /run/user/<uid>, the program's own in /tmp and in the user's home folder), so
+// that copies in other folders meet too; no other user can take a name there
+// first. Where no lock file can
 // be had at all (a read-only program folder and no usable private folder) there
 // is nothing to hold the title by, and the program starts all the same.
 #pragma once

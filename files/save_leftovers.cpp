@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +33,19 @@ bool LongUntouched(const struct stat& st) {
     return ::clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - st.st_mtim.tv_sec > LeftoverAgeSeconds;
 }
 
+// Removes the entry unless a lock on it shows it is still in use: a running
+// program's lock file that a killed start swapped out from under its name is
+// such a leftover. The lock is held until the name is gone.
+void RemoveUnlessLocked(int folderFd, const char* name, const struct stat& seen) {
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == seen.st_dev && st.st_ino == seen.st_ino &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(folderFd, name, 0);
+    ::close(fd);
+}
+
 }  // namespace
 
 void RemoveDeadLeftovers(int folderFd, const LeftoverOwner& owner) {
@@ -50,7 +64,7 @@ void RemoveDeadLeftovers(int folderFd, const LeftoverOwner& owner) {
         struct stat st {};
         if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (!IsUsersOwnFileWithOneName(st) || !LongUntouched(st) || !ProcessEnded(*pid)) continue;
-        ::unlinkat(folderFd, entry->d_name, 0);
+        RemoveUnlessLocked(folderFd, entry->d_name, st);
     }
     ::closedir(listing);
 }

@@ -17,7 +17,7 @@ using LeftoverOwner = std::function<std::optional<pid_t>(std::string_view entry)
 // untouched for ten minutes, whose process no longer runs. Anything else is left
 // as it is: another user's file, a link, a folder or FIFO, a name that only
 // looks alike, a process still running here or, for all this machine can tell,
-// elsewhere.
+// elsewhere, a file somebody still holds a lock on.
 void RemoveDeadLeftovers(int folderFd, const LeftoverOwner& owner);
 
 // Removes what saves of targetName that were killed before their rename left in

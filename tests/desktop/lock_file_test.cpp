@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,8 +39,19 @@ std::string KilledStartsLeftover(const test_support::TempFolder& folder) {
 TEST(LockFileLeftovers, TheNextTakeRemovesOnlyKilledStartsFreshLockFiles) {
     using test_support::Renamed;
     const std::string own = std::to_string(::getpid());
+    // A start killed between its exchange and the swap back leaves a running
+    // program's lock file, still locked, under its fresh name.
+    std::vector<int> held;
+    const test_support::MakeEntry lockedByARunningProgram = [&held](const test_support::TempFolder& folder,
+                                                                    const std::string& leftover) {
+        const int fd = ::open(folder.file(leftover).c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        held.push_back(fd);
+        return leftover;
+    };
     const test_support::LeftoverCase cases[] = {
         {"a killed start's fresh lock file", test_support::AsLeft(), true},
+        {"a running program's lock file a killed start swapped out", lockedByARunningProgram, false},
         {"its start still runs", Renamed([&](auto&) { return LockName + "." + own + ".1.new"; }), false},
         {"another user's", test_support::HandedToAnotherUser(), false},
         {"written just now", test_support::AsLeft(), false, 0},
@@ -60,6 +73,7 @@ TEST(LockFileLeftovers, TheNextTakeRemovesOnlyKilledStartsFreshLockFiles) {
         EXPECT_TRUE(fs::is_regular_file(folder.file(LockName)));
         EXPECT_EQ(fs::exists(fs::symlink_status(folder.file(entry))), !c.removed) << entry;
     }
+    for (int fd : held) ::close(fd);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "desktop/qt_desktop.h"
 #include "desktop/single_instance.h"
 #include "tests/desktop/scoped_env.h"
+#include "tests/support/fifo.h"
 #include "tests/support/planted_link.h"
 #include "tests/support/temp_folder.h"
 
@@ -154,6 +155,12 @@ public:
     std::string run() const { return temp.file("run"); }
     std::string user() const { return temp.file("user"); }
     std::string fallback() const { return temp.file("fallback"); }
+    // In a home folder of the user's; made by the first claim.
+    std::string home() const {
+        std::filesystem::create_directory(temp.path() / "home");
+        std::filesystem::permissions(temp.path() / "home", std::filesystem::perms::owner_all);
+        return temp.file("home/.cache/kelvora");
+    }
     std::string file(const std::string& name) const { return temp.file(name); }
     // Made by someone else, or by us but open to everyone.
     std::string squatted(bool theirs) const {
@@ -204,16 +211,24 @@ TEST(SingleInstance, StartsWithAndWithoutTheSessionsFolderHaveOneWinner) {
 }
 
 // Someone else's /tmp/kelvora-<uid> cannot break one instance where the system
-// made /run/user/<uid>.
+// made /run/user/<uid>, nor where there is no /run/user/<uid> at all: the
+// folder in the user's home is private all the same. Two copies of the program
+// in different folders meet there.
 TEST(SingleInstance, ASquattedFallbackStillGivesOneWinner) {
     const Folders folders;
     const uid_t me = ::getuid();
     for (bool theirs : {false, true}) {
-        const desktop::PrivateFolderCandidates squatted{"", folders.user(), folders.squatted(theirs), me};
-        const FreshTitle title;
-        desktop::InstanceClaims first(squatted), second(squatted);
-        EXPECT_TRUE(first.claim(title, ""));
-        EXPECT_FALSE(second.claim(title, "")) << "theirs: " << theirs;
+        for (bool system : {true, false}) {
+            SCOPED_TRACE(std::string(theirs ? "theirs" : "open to all") + (system ? ", /run/user" : ", home only"));
+            const desktop::PrivateFolderCandidates squatted =
+                system ? desktop::PrivateFolderCandidates{"", folders.user(), folders.squatted(theirs), me}
+                       : desktop::PrivateFolderCandidates{"", folders.file("missing"), folders.squatted(theirs), me,
+                                                          folders.home()};
+            const FreshTitle title;
+            desktop::InstanceClaims first(squatted), second(squatted);
+            EXPECT_TRUE(first.claim(title, system ? "" : folders.program()));
+            EXPECT_FALSE(second.claim(title, system ? "" : folders.program()));
+        }
     }
 }
 
@@ -282,8 +297,9 @@ TEST(SingleInstance, TitlesThatDifferOnlyInBlanksOrLateNeverShareTheProgramFolde
 // Another user who may write into the program folder plants something at the
 // lock file's name before the start. It is swapped for the user's own lock
 // file: never followed, never waited on, and another user's lock on a file of
-// theirs counts for nothing. A lock file of the user's that others could open
-// is closed to them.
+// theirs, or on a second name of the user's times file, counts for nothing; the
+// times file keeps its mode, its name and its text. A lock file of the user's
+// that others could open is closed to them.
 TEST(SingleInstance, SomethingPlantedAtTheProgramFoldersLockNeitherHangsNorDefeatsIt) {
     const Folders folders;
     const uid_t me = ::getuid();
@@ -292,13 +308,24 @@ TEST(SingleInstance, SomethingPlantedAtTheProgramFoldersLockNeitherHangsNorDefea
     const std::string victim = folders.file("victim.txt");
     const std::string nowhere = folders.file("nowhere");
     std::ofstream(victim) << "the user's own text";
-    for (const char* planted : {"their link to the user's file", "their dangling link", "their FIFO",
-                                "their file, locked by them", "the user's file, open to all"}) {
+    for (const char* planted :
+         {"their link to the user's file", "their dangling link", "their FIFO", "their file, locked by them",
+          "the user's file, open to all", "their hard link to the user's times file, locked by them"}) {
         SCOPED_TRACE(planted);
         const FreshTitle title;
         const std::string program = folders.program();
         const std::string name = LockFileIn(program, title);
+        const std::string times = program + "/AzaanTimes.dat";
+        std::ofstream(times) << "Makkah,# Qiblah\r\n";
+        ASSERT_EQ(::chmod(times.c_str(), 0644), 0);
         const std::string what = planted;
+        // A read end held open while the FIFO's writer runs: the writer never
+        // waits on the FIFO once it has been swapped out of its name.
+        const std::unique_ptr<int, void (*)(int*)> readEnd(new int(-1), [](int* fd) {
+            if (*fd >= 0) ::close(*fd);
+            delete fd;
+        });
+        std::unique_ptr<testing_support::FifoWithWriter> fifo;
         int theirs = -1;
         if (what == "their link to the user's file") {
             ASSERT_TRUE(test_support::PlantLink(victim, name));
@@ -306,8 +333,12 @@ TEST(SingleInstance, SomethingPlantedAtTheProgramFoldersLockNeitherHangsNorDefea
         if (what == "their dangling link") {
             ASSERT_TRUE(test_support::PlantLink(nowhere, name));
         }
-        if (what == "their FIFO") {
-            ASSERT_EQ(::mkfifo(name.c_str(), 0666), 0);
+        if (what == "their FIFO") {  // its writer lets a wrongly waiting open through
+            fifo = std::make_unique<testing_support::FifoWithWriter>(name);
+            ASSERT_TRUE(fifo->made());
+            *readEnd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(*readEnd, 0);
+            ASSERT_EQ(::chmod(name.c_str(), 0666), 0);
             ASSERT_EQ(::chown(name.c_str(), them, them), 0);
         }
         if (what == "their file, locked by them") {
@@ -315,6 +346,12 @@ TEST(SingleInstance, SomethingPlantedAtTheProgramFoldersLockNeitherHangsNorDefea
             ASSERT_GE(theirs, 0);
             ASSERT_EQ(::fchown(theirs, them, them), 0);
             ASSERT_EQ(::fchmod(theirs, 0666), 0);
+            ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
+        }
+        if (what == "their hard link to the user's times file, locked by them") {
+            ASSERT_EQ(::link(times.c_str(), name.c_str()), 0);
+            theirs = ::open(name.c_str(), O_RDONLY);
+            ASSERT_GE(theirs, 0);
             ASSERT_EQ(::flock(theirs, LOCK_EX | LOCK_NB), 0);
         }
         if (what == "the user's file, open to all") {
@@ -332,10 +369,17 @@ TEST(SingleInstance, SomethingPlantedAtTheProgramFoldersLockNeitherHangsNorDefea
         EXPECT_TRUE(S_ISREG(st.st_mode));
         EXPECT_EQ(st.st_uid, me);
         EXPECT_EQ(st.st_mode & 07777, 0600u);
-        EXPECT_EQ(Entries(program), std::vector<std::string>{std::filesystem::path(name).filename()});
+        EXPECT_EQ(st.st_nlink, 1u);
+        EXPECT_EQ(Entries(program),
+                  (std::vector<std::string>{std::filesystem::path(name).filename(), "AzaanTimes.dat"}));
         std::ifstream in(victim);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the user's own text");
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nowhere)));
+        ASSERT_EQ(::lstat(times.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0644u);
+        EXPECT_EQ(st.st_nlink, 1u);
+        std::ifstream timesIn(times);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(timesIn), {}), "Makkah,# Qiblah\r\n");
     }
 }
 
