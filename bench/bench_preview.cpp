@@ -1,6 +1,6 @@
 // One keystroke's preview: the whole year computed, every day line built, today's
 // turned into the three preview lines, as the window does on every change of a box.
-#include "calculator/preview_text.h"
+#include "calculator/core/preview_text.h"
 #include "engine/day_line.h"
 #include "engine/solar.h"
 

@@ -1,6 +1,6 @@
-#include "calculator/output_path.h"
+#include "calculator/core/output_path.h"
 
-#include "calculator/messages.h"
+#include "calculator/core/messages.h"
 
 namespace calculator {
 

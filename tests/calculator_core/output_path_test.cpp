@@ -1,4 +1,4 @@
-#include "calculator/output_path.h"
+#include "calculator/core/output_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calculator/preview_text.h"
+#include "calculator/core/preview_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calculator/preview_text.h"
+#include "calculator/core/preview_text.h"
 
 #include "engine/city_line.h"
 #include "engine/clock_text.h"
