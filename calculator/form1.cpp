@@ -8,11 +8,9 @@
 #include "desktop/enter_key.h"
 #include "desktop/path_text.h"
 #include "engine/clock_text.h"
-#include "engine/day_line.h"
 #include "engine/day_numbering.h"
 #include "engine/leading_number.h"
 #include "engine/qibla.h"
-#include "engine/solar.h"
 #include "engine/times_file.h"
 #include "files/calculator_file.h"
 #include "files/name_look.h"
@@ -302,18 +300,13 @@ void Form1::ShowTodayTimes(double latitude, double longitude, double timeZone) {
     Longitude = longitude;
     TimeZone = timeZone;
     AsrFactor = chosenAsrFactor();
-    const int today = TodayDayNo();
-    // Every day is computed, also after today's has been shown.
-    engine::ComputeYear(Latitude, Longitude, TimeZone, AsrFactor, [&](const engine::DayEvents& day) {
-        std::string line = engine::BuildDayLine(day);
-        if (day.dayNo == today) FillPreview(line);
-    });
+    FillPreview(TodayPreview(Latitude, Longitude, TimeZone, AsrFactor, TodayDayNo()));
     desk_.beep();
     setMousePointer(kPointerDefault);
 }
 
-void Form1::FillPreview(std::string dayLine) {
-    previewText_ = Q(PreviewLines(std::move(dayLine)));
+void Form1::FillPreview(const std::string& lines) {
+    previewText_ = Q(lines);
     QString shown = previewText_;
     Text2->setPlainText(shown.replace("\r\n", "\n"));
     QDate today = desk_.now().date();

@@ -65,7 +65,8 @@ public:
     // --- the place list and the preview ---
     void FillCombo();
     void ShowTodayTimes(double latitude, double longitude, double timeZone);
-    void FillPreview(std::string dayLine);
+    // Shows the preview lines, headed by the place and today.
+    void FillPreview(const std::string& lines);
     int TodayDayNo();
     int ShellOpen(const QString& target, const QString& parameters);
 
