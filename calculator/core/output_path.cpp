@@ -4,6 +4,9 @@
 
 namespace calculator {
 
+// Joined by hand, not by files::FileInFolder: a program in "/" has always named its
+// file "//AzaanTimes.dat" in its questions and reports, which that join would make
+// "/AzaanTimes.dat".
 std::string OutputFilePath(const std::string& programFolder, const std::string& fileBoxText) {
     return programFolder + "/" + fileBoxText;
 }
