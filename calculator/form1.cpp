@@ -12,7 +12,7 @@
 #include "engine/leading_number.h"
 #include "engine/qibla.h"
 #include "engine/times_file.h"
-#include "files/calculator_file.h"
+#include "calculator/core/times_file.h"
 #include "files/name_look.h"
 #include "window_common/centre_window.h"
 #include "window_common/program_icon.h"
@@ -428,7 +428,7 @@ bool Form1::writeTimesFile(const std::string& cityText) {
     AsrFactor = chosenAsrFactor();
     header.asrFactor = AsrFactor;
 
-    if (auto failure = files::WriteCalculatorFile(OutputFile, header, wrapSink_)) {
+    if (auto failure = SaveTimesFile(OutputFile, header, wrapSink_)) {
         reportWriteFailure(WriteFailureReason(*failure));
         return false;
     }

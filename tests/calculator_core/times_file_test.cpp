@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "files/calculator_file.h"
+#include "calculator/core/times_file.h"
 #include "tests/engine/abha_header.h"
 
-namespace files {
+namespace calculator {
 namespace {
 
 using engine_test::Abha;
@@ -32,26 +32,26 @@ private:
     int room_;
 };
 
-TEST(CalculatorFile, WritesTheWholeFileOrLeavesTheOldOne) {
-    char pattern[] = "/tmp/calculator_file_test.XXXXXX";
+TEST(TimesFile, WritesTheWholeFileOrLeavesTheOldOne) {
+    char pattern[] = "/tmp/times_file_test.XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const std::filesystem::path folder = pattern;
     const std::string path = (folder / "AzaanTimes.dat").string();
 
-    EXPECT_EQ(WriteCalculatorFile(path, Abha()), std::nullopt);
+    EXPECT_EQ(SaveTimesFile(path, Abha()), std::nullopt);
     EXPECT_EQ(ReadBytes(path), ReadBytes(SUITE_TEST_DATA "/AzaanTimes_abha.dat"));
 
     std::ofstream(path, std::ios::binary) << "old";
     for (int room : {0, 11, 12, 377, 384}) {
-        const auto failure = WriteCalculatorFile(
+        const auto failure = SaveTimesFile(
             path, Abha(), [room](engine::LineSink& file) { return std::make_unique<FullDisk>(file, room); });
         // The disk took nothing more: no system reason, the calculator says it in its own words.
-        const SaveFailure stopped{SaveFailure::Kind::StoppedPartWay, ""};
+        const files::SaveFailure stopped{files::SaveFailure::Kind::StoppedPartWay, ""};
         EXPECT_EQ(failure, stopped) << room;
     }
     EXPECT_EQ(ReadBytes(path), "old");
-    const SaveFailure missing{SaveFailure::Kind::Refused, "No such file or directory"};
-    EXPECT_EQ(WriteCalculatorFile((folder / "missing" / "AzaanTimes.dat").string(), Abha()), missing);
+    const files::SaveFailure missing{files::SaveFailure::Kind::Refused, "No such file or directory"};
+    EXPECT_EQ(SaveTimesFile((folder / "missing" / "AzaanTimes.dat").string(), Abha()), missing);
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++entries;
     EXPECT_EQ(entries, 1u);  // no temporary file left behind
@@ -59,4 +59,4 @@ TEST(CalculatorFile, WritesTheWholeFileOrLeavesTheOldOne) {
 }
 
 }  // namespace
-}  // namespace files
+}  // namespace calculator

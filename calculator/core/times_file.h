@@ -1,3 +1,4 @@
+// The times file the calculator writes for the announcer.
 #pragma once
 
 #include <functional>
@@ -8,7 +9,7 @@
 #include "engine/times_header.h"
 #include "files/save_failure.h"
 
-namespace files {
+namespace calculator {
 
 // Lets a caller stand a sink between the lines and the file (a test: one that fails).
 using SinkWrapper = std::function<std::unique_ptr<engine::LineSink>(engine::LineSink& file)>;
@@ -17,7 +18,7 @@ using SinkWrapper = std::function<std::unique_ptr<engine::LineSink>(engine::Line
 // header's place and Asr factor, the closing block. Written beside the old file and
 // put in its place only when complete, so a failure leaves any earlier file as it was.
 // A write that stops part way gives StoppedPartWay.
-SaveResult WriteCalculatorFile(const std::string& path, const engine::HeaderValues& header,
-                               const SinkWrapper& wrap = {});
+files::SaveResult SaveTimesFile(const std::string& path, const engine::HeaderValues& header,
+                                const SinkWrapper& wrap = {});
 
-}  // namespace files
+}  // namespace calculator

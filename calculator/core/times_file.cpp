@@ -1,11 +1,11 @@
-#include "files/calculator_file.h"
+#include "calculator/core/times_file.h"
 
 #include "engine/year_writer.h"
 #include "files/atomic_file.h"
 
-namespace files {
+namespace calculator {
 
-SaveResult WriteCalculatorFile(const std::string& path, const engine::HeaderValues& header, const SinkWrapper& wrap) {
+files::SaveResult SaveTimesFile(const std::string& path, const engine::HeaderValues& header, const SinkWrapper& wrap) {
     const auto writeYear = [&](engine::LineSink& file) {
         const std::unique_ptr<engine::LineSink> wrapped = wrap ? wrap(file) : nullptr;
         engine::LineSink& sink = wrapped ? *wrapped : file;
@@ -13,7 +13,7 @@ SaveResult WriteCalculatorFile(const std::string& path, const engine::HeaderValu
             if (!sink.writeLine(line)) return false;
         return engine::WriteYearLines(sink, header.latitude, header.longitude, header.timeZone, header.asrFactor);
     };
-    return SaveTextFile(path, writeYear);
+    return files::SaveTextFile(path, writeYear);
 }
 
-}  // namespace files
+}  // namespace calculator
