@@ -5,6 +5,7 @@
 #include "calculator/core/output_path.h"
 #include "calculator/core/place_table.h"
 #include "calculator/core/preview_text.h"
+#include "calculator/core/times_file.h"
 #include "desktop/enter_key.h"
 #include "desktop/path_text.h"
 #include "engine/clock_text.h"
@@ -12,7 +13,6 @@
 #include "engine/leading_number.h"
 #include "engine/qibla.h"
 #include "engine/times_file.h"
-#include "calculator/core/times_file.h"
 #include "files/name_look.h"
 #include "window_common/centre_window.h"
 #include "window_common/program_icon.h"
@@ -89,8 +89,8 @@ QFont PreviewFont() {
 
 }  // namespace
 
-Form1::Form1(desktop::Desktop& desk, SinkWrapper wrapSink, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), desk_(desk), wrapSink_(std::move(wrapSink)) {
+Form1::Form1(desktop::Desktop& desk, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), desk_(desk) {
     buildControls();
     Form_Load();
 }
@@ -428,7 +428,7 @@ bool Form1::writeTimesFile(const std::string& cityText) {
     AsrFactor = chosenAsrFactor();
     header.asrFactor = AsrFactor;
 
-    if (auto failure = SaveTimesFile(OutputFile, header, wrapSink_)) {
+    if (auto failure = SaveTimesFile(OutputFile, header)) {
         reportWriteFailure(WriteFailureReason(*failure));
         return false;
     }

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "calculator/core/times_file.h"
 #include "tests/engine/abha_header.h"
+#include "tests/support/file_size_limit.h"
 
 namespace calculator {
 namespace {
@@ -21,17 +21,6 @@ std::string ReadBytes(const std::string& path) {
     return bytes.str();
 }
 
-// Stops accepting lines after a number of them, as a full disk would.
-class FullDisk : public engine::LineSink {
-public:
-    FullDisk(engine::LineSink& file, int room) : file_(file), room_(room) {}
-    bool writeLine(std::string_view line) override { return room_-- > 0 && file_.writeLine(line); }
-
-private:
-    engine::LineSink& file_;
-    int room_;
-};
-
 TEST(TimesFile, WritesTheWholeFileOrLeavesTheOldOne) {
     char pattern[] = "/tmp/times_file_test.XXXXXX";
     ASSERT_NE(::mkdtemp(pattern), nullptr);
@@ -41,15 +30,32 @@ TEST(TimesFile, WritesTheWholeFileOrLeavesTheOldOne) {
     EXPECT_EQ(SaveTimesFile(path, Abha()), std::nullopt);
     EXPECT_EQ(ReadBytes(path), ReadBytes(SUITE_TEST_DATA "/AzaanTimes_abha.dat"));
 
+    // A full disk. The year goes to the disk at the end in one piece, so a disk that
+    // fills up refuses it whole; only a city name too long to wait for the rest
+    // fills the disk part way, and the calculator says that in its own words.
     std::ofstream(path, std::ios::binary) << "old";
-    for (int room : {0, 11, 12, 377, 384}) {
-        const auto failure = SaveTimesFile(
-            path, Abha(), [room](engine::LineSink& file) { return std::make_unique<FullDisk>(file, room); });
-        // The disk took nothing more: no system reason, the calculator says it in its own words.
-        const files::SaveFailure stopped{files::SaveFailure::Kind::StoppedPartWay, ""};
-        EXPECT_EQ(failure, stopped) << room;
+    engine::HeaderValues longCity = Abha();
+    longCity.cityText = std::string(70000, 'A');
+    const files::SaveFailure refused{files::SaveFailure::Kind::Refused, "File too large"};
+    const files::SaveFailure stopped{files::SaveFailure::Kind::StoppedPartWay, "File too large"};
+    const struct {
+        engine::HeaderValues header;
+        rlim_t room;
+        files::SaveFailure failure;
+    } fullDisks[] = {
+        // 32044: one byte short of the whole file
+        {Abha(), 0, refused},   {Abha(), 500, refused},    {Abha(), 32044, refused},
+        {longCity, 0, stopped}, {longCity, 1000, stopped},
+    };
+    for (const auto& disk : fullDisks) {
+        files::SaveResult result;
+        test_support::WithFileSizeLimit(disk.room, [&] {
+            result = SaveTimesFile(path, disk.header);
+            return true;
+        });
+        EXPECT_EQ(result, disk.failure) << disk.room;
+        EXPECT_EQ(ReadBytes(path), "old") << disk.room;
     }
-    EXPECT_EQ(ReadBytes(path), "old");
     const files::SaveFailure missing{files::SaveFailure::Kind::Refused, "No such file or directory"};
     EXPECT_EQ(SaveTimesFile((folder / "missing" / "AzaanTimes.dat").string(), Abha()), missing);
     std::size_t entries = 0;
