@@ -1,20 +1,18 @@
 #include "calculator/form1.h"
 
 #include "calculator/form2.h"
-#include "calculator/messages.h"
-#include "calculator/output_path.h"
-#include "calculator/place_table.h"
-#include "calculator/preview_text.h"
+#include "calculator/core/messages.h"
+#include "calculator/core/output_path.h"
+#include "calculator/core/place_table.h"
+#include "calculator/core/preview_text.h"
+#include "calculator/core/times_file.h"
 #include "desktop/enter_key.h"
 #include "desktop/path_text.h"
 #include "engine/clock_text.h"
-#include "engine/day_line.h"
 #include "engine/day_numbering.h"
 #include "engine/leading_number.h"
 #include "engine/qibla.h"
-#include "engine/solar.h"
 #include "engine/times_file.h"
-#include "files/calculator_file.h"
 #include "files/name_look.h"
 #include "window_common/centre_window.h"
 #include "window_common/program_icon.h"
@@ -91,8 +89,8 @@ QFont PreviewFont() {
 
 }  // namespace
 
-Form1::Form1(desktop::Desktop& desk, SinkWrapper wrapSink, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), desk_(desk), wrapSink_(std::move(wrapSink)) {
+Form1::Form1(desktop::Desktop& desk, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), desk_(desk) {
     buildControls();
     Form_Load();
 }
@@ -302,18 +300,13 @@ void Form1::ShowTodayTimes(double latitude, double longitude, double timeZone) {
     Longitude = longitude;
     TimeZone = timeZone;
     AsrFactor = chosenAsrFactor();
-    const int today = TodayDayNo();
-    // Every day is computed, also after today's has been shown.
-    engine::ComputeYear(Latitude, Longitude, TimeZone, AsrFactor, [&](const engine::DayEvents& day) {
-        std::string line = engine::BuildDayLine(day);
-        if (day.dayNo == today) FillPreview(line);
-    });
+    FillPreview(TodayPreview(Latitude, Longitude, TimeZone, AsrFactor, TodayDayNo()));
     desk_.beep();
     setMousePointer(kPointerDefault);
 }
 
-void Form1::FillPreview(std::string dayLine) {
-    previewText_ = Q(PreviewLines(std::move(dayLine)));
+void Form1::FillPreview(const std::string& lines) {
+    previewText_ = Q(lines);
     QString shown = previewText_;
     Text2->setPlainText(shown.replace("\r\n", "\n"));
     QDate today = desk_.now().date();
@@ -435,7 +428,7 @@ bool Form1::writeTimesFile(const std::string& cityText) {
     AsrFactor = chosenAsrFactor();
     header.asrFactor = AsrFactor;
 
-    if (auto failure = files::WriteCalculatorFile(OutputFile, header, wrapSink_)) {
+    if (auto failure = SaveTimesFile(OutputFile, header)) {
         reportWriteFailure(WriteFailureReason(*failure));
         return false;
     }

@@ -4,13 +4,10 @@
 #include "calculator/event_widgets.h"
 #include "calculator/heading_label.h"
 #include "desktop/desktop.h"
-#include "files/calculator_file.h"
 
 #include <QWidget>
 
 #include <array>
-#include <functional>
-#include <memory>
 #include <string>
 
 class QComboBox;
@@ -23,10 +20,7 @@ namespace calculator {
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // Lets a test stand a sink between the writer and the times file (e.g. one that fails).
-    using SinkWrapper = files::SinkWrapper;
-
-    explicit Form1(desktop::Desktop& desk, SinkWrapper wrapSink = {}, QWidget* parent = nullptr);
+    explicit Form1(desktop::Desktop& desk, QWidget* parent = nullptr);
     ~Form1() override;
 
     // --- controls, named and numbered as the program names them ---
@@ -65,7 +59,8 @@ public:
     // --- the place list and the preview ---
     void FillCombo();
     void ShowTodayTimes(double latitude, double longitude, double timeZone);
-    void FillPreview(std::string dayLine);
+    // Shows the preview lines, headed by the place and today.
+    void FillPreview(const std::string& lines);
     int TodayDayNo();
     int ShellOpen(const QString& target, const QString& parameters);
 
@@ -88,7 +83,6 @@ private:
     void reportWriteFailure(const std::string& reason);
 
     desktop::Desktop& desk_;
-    SinkWrapper wrapSink_;
     int mousePointer_ = 0;
     QString previewText_;
 };

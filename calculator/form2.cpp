@@ -1,6 +1,6 @@
 #include "calculator/form2.h"
 
-#include "calculator/messages.h"
+#include "calculator/core/messages.h"
 
 #include "window_common/centre_window.h"
 #include "window_common/window_font.h"

@@ -2,7 +2,7 @@
 // the compass needle to their qibla; "Insert" copies them into the main window.
 #pragma once
 
-#include "calculator/map_click.h"
+#include "calculator/core/map_click.h"
 #include "calculator/map_controls.h"
 #include "desktop/desktop.h"
 

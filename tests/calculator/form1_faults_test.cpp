@@ -1,5 +1,6 @@
 #include "tests/calculator/form1_fixture.h"
 #include "tests/support/fifo.h"
+#include "tests/support/file_size_limit.h"
 
 #include <algorithm>
 
@@ -8,19 +9,8 @@ namespace {
 
 using desktop::answer::Yes;
 
-// Passes lines on to the file until it has taken its share, then fails as a full disk would.
-class FailingSink : public engine::LineSink {
-public:
-    FailingSink(engine::LineSink& file, int linesBeforeFailure) : file_(file), left_(linesBeforeFailure) {}
-    bool writeLine(std::string_view line) override {
-        if (left_-- <= 0) return false;
-        return file_.writeLine(line);
-    }
-
-private:
-    engine::LineSink& file_;
-    int left_;
-};
+// The bytes of Abha's times file made on the day the window opens.
+constexpr rlim_t kWholeFile = 32046;
 
 class Form1FaultTest : public Form1Test {
 protected:
@@ -120,32 +110,50 @@ TEST_F(Form1FaultTest, TheOverwriteQuestionAsksAboutTheFileInItsOwnFolder) {
               "The file " + path("sub/AzaanTimes.dat") + " already exists.\r\rDo you want to over-write?");
 }
 
-TEST_F(Form1FaultTest, AWriteFailingPartWayKeepsTheOldFileWhole) {
-    for (int linesWritten : {0, 5, 12, 200, 384}) {
-        SCOPED_TRACE(linesWritten);
-        open(QDate(2026, 1, 1),
-             [linesWritten](engine::LineSink& file) { return std::make_unique<FailingSink>(file, linesWritten); });
+// A full disk keeps the old file whole and says why. The year goes to the disk in one
+// piece at the end, so a full disk refuses it with the system's reason; only a city
+// name too long to wait for the rest fills the disk part way, said in the calculator's words.
+TEST_F(Form1FaultTest, AFullDiskKeepsTheOldFileWhole) {
+    const QString longCity(30000, QChar(0x20AC));  // three bytes each
+    const QString partWay = "Writing to the disk failed part way (the disk may be full).";
+    const struct {
+        QString city;  // empty: the place the window starts with
+        rlim_t room;
+        QString reason;
+    } disks[] = {
+        {"", 0, "File too large"}, {"", 5000, "File too large"}, {"", kWholeFile - 1, "File too large"},
+        {longCity, 0, partWay},    {longCity, 70000, partWay},
+    };
+    for (const auto& disk : disks) {
+        SCOPED_TRACE(disk.room);
+        open();
+        if (!disk.city.isEmpty()) form->Combo1[0]->setEditText(disk.city);
         writeFile(path("AzaanTimes.dat"), oldTimes);
-        desk.messageBoxes.clear();
-        desk.commandLines.clear();
         const int beeps = desk.beeps;
+        desk.messageBoxes.clear();
         desk.answers = {Yes, Yes};
-        create();
+        test_support::WithFileSizeLimit(disk.room, [&] {
+            create();
+            return true;
+        });
         ASSERT_EQ(desk.messageBoxes.size(), 3u);
-        expectWriteFailure(path("AzaanTimes.dat"), "Writing to the disk failed part way (the disk may be full).");
+        expectWriteFailure(path("AzaanTimes.dat"), disk.reason);
         EXPECT_EQ(desk.beeps, beeps);
         EXPECT_EQ(readFile(path("AzaanTimes.dat")), oldTimes);
         EXPECT_EQ(folderEntries(), QStringList{"AzaanTimes.dat"});  // no temporary file left
     }
 }
 
-TEST_F(Form1FaultTest, AllLinesThroughTheSeamMakeTheWholeFile) {
-    open(QDate(2026, 1, 1), [](engine::LineSink& file) { return std::make_unique<FailingSink>(file, 385); });
+TEST_F(Form1FaultTest, ADiskWithRoomForTheWholeFileTakesIt) {
     desk.answers = {Yes};
-    create();
+    test_support::WithFileSizeLimit(kWholeFile, [&] {
+        create();
+        return true;
+    });
     ASSERT_EQ(desk.messageBoxes.size(), 2u);
     EXPECT_EQ(desk.commandLines.size(), 1u);
     const std::string written = readFile(path("AzaanTimes.dat"));
+    EXPECT_EQ(written.size(), kWholeFile);
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 385);
 }
 

@@ -25,9 +25,9 @@ protected:
     std::unique_ptr<Form1> form;
 
     // The window loads (and computes its first previews) on the day the clock shows.
-    void open(QDate today = QDate(2026, 1, 1), Form1::SinkWrapper wrap = {}) {
+    void open(QDate today = QDate(2026, 1, 1)) {
         desk.clock = QDateTime(today, QTime(12, 0, 0));
-        form = std::make_unique<Form1>(desk, std::move(wrap));
+        form = std::make_unique<Form1>(desk);
     }
     void SetUp() override { open(); }
 

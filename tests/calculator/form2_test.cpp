@@ -1,7 +1,7 @@
 // The world-map picker's window on the scripted desktop.
 #include "calculator/form1.h"
 #include "calculator/form2.h"
-#include "calculator/map_click.h"
+#include "calculator/core/map_click.h"
 #include "tests/support/pictures.h"
 #include "tests/support/scripted_desktop.h"
 

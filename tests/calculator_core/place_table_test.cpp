@@ -1,4 +1,4 @@
-#include "calculator/place_table.h"
+#include "calculator/core/place_table.h"
 
 #include <gtest/gtest.h>
 

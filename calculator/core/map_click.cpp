@@ -1,4 +1,4 @@
-#include "calculator/map_click.h"
+#include "calculator/core/map_click.h"
 
 #include "engine/format_fixed.h"
 #include "engine/qibla.h"

@@ -1,4 +1,4 @@
-#include "calculator/output_path.h"
+#include "calculator/core/output_path.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@ using files::Standing;
 TEST(OutputPath, JoinsTheProgramFolderAndTheBox) {
     EXPECT_EQ(OutputFilePath("/opt/prayer times", "AzaanTimes.dat"), "/opt/prayer times/AzaanTimes.dat");
     EXPECT_EQ(OutputFilePath("/opt/p", "sub/AzaanTimes.dat"), "/opt/p/sub/AzaanTimes.dat");
+    EXPECT_EQ(OutputFilePath("/", "AzaanTimes.dat"), "//AzaanTimes.dat");  // as a program in the root always showed it
 }
 
 // The refusal and the overwrite question come from one look at the output file.

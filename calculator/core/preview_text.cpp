@@ -1,7 +1,9 @@
-#include "calculator/preview_text.h"
+#include "calculator/core/preview_text.h"
 
 #include "engine/city_line.h"
 #include "engine/clock_text.h"
+#include "engine/day_line.h"
+#include "engine/solar.h"
 #include "engine/text_routines.h"
 
 #include <vector>
@@ -34,6 +36,16 @@ std::string PreviewLines(std::string dayLine) {
 
     return "Fajr:" + field[1] + "  " + "Asr:" + field[4] + "\r\n" + "Tulu:" + field[2] + "\t" + "Maghrib:" + field[5] +
            "\r\n" + "Zuhr:" + field[3] + "\t" + "Isha:" + field[6];
+}
+
+std::string TodayPreview(double latitude, double longitude, double timeZone, int asrFactor, int todayDayNo) {
+    std::string lines;
+    // Every day is computed, also after today's has been shown.
+    engine::ComputeYear(latitude, longitude, timeZone, asrFactor, [&](const engine::DayEvents& day) {
+        std::string line = engine::BuildDayLine(day);
+        if (day.dayNo == todayDayNo) lines = PreviewLines(std::move(line));
+    });
+    return lines;
 }
 
 std::string PreviewCaption(const std::string& place, int month, int day) {

@@ -1,4 +1,4 @@
-#include "calculator/preview_text.h"
+#include "calculator/core/preview_text.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,24 @@ TEST(PreviewText, TimesWithoutAnHourDigitKeepTheirWidth) {
               "Fajr:   :45 AM  Asr:  3:29 PM\r\n"
               "Tulu:  6:58 AM\tMaghrib:  5:49 PM\r\n"
               "Zuhr: 11:59 AM\tIsha: 11:59 PM");
+}
+
+// Today's lines at a place are the lines of that day in the year's times file.
+TEST(PreviewText, TodayAtAPlace) {
+    struct Case {
+        double latitude, longitude, timeZone;
+        int asrFactor, today;
+        const char* lines;
+    } cases[] = {
+        {18.233, 42.517, 3, 1, 60,
+         "Fajr:  5:12 AM  Asr:  3:44 PM\r\nTulu:  6:29 AM\tMaghrib:  6:16 PM\r\nZuhr: 12:22 PM\tIsha:  7:37 PM"},
+        {18.233, 42.517, 3, 1, 366,
+         "Fajr:  5:19 AM  Asr:  3:22 PM\r\nTulu:  6:41 AM\tMaghrib:  5:45 PM\r\nZuhr: 12:13 PM\tIsha:  7:11 PM"},
+        {-33.4, -70.833, -4.5, 2, 1,
+         "Fajr:  3:17 AM  Asr:  5:16 PM\r\nTulu:  5:06 AM\tMaghrib:  7:26 PM\r\nZuhr: 12:16 PM\tIsha:  9:23 PM"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TodayPreview(c.latitude, c.longitude, c.timeZone, c.asrFactor, c.today), c.lines) << c.today;
 }
 
 TEST(PreviewText, CaptionAndToolTipNameThePlaceAndToday) {

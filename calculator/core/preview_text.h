@@ -9,6 +9,10 @@ namespace calculator {
 // builds it, before its "." become ":".
 std::string PreviewLines(std::string dayLine);
 
+// Today's preview lines at a place, as every change of a box shows them: the whole
+// year is computed and today's day line (1..366) turned into the lines.
+std::string TodayPreview(double latitude, double longitude, double timeZone, int asrFactor, int todayDayNo);
+
 // "Prayer times in <place> on December 9 (without DST)", the place on one line.
 std::string PreviewCaption(const std::string& place, int month, int day);
 

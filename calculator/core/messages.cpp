@@ -1,4 +1,4 @@
-#include "calculator/messages.h"
+#include "calculator/core/messages.h"
 
 #include "engine/city_line.h"
 #include "engine/computable_year.h"

@@ -1,5 +1,5 @@
 // The world-map picker's click arithmetic: a point on the map to a place and its qibla.
-#include "calculator/map_click.h"
+#include "calculator/core/map_click.h"
 #include "engine/qibla.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,12 @@
-#include "calculator/output_path.h"
+#include "calculator/core/output_path.h"
 
-#include "calculator/messages.h"
+#include "calculator/core/messages.h"
 
 namespace calculator {
 
+// Joined by hand, not by files::FileInFolder: a program in "/" has always named its
+// file "//AzaanTimes.dat" in its questions and reports, which that join would make
+// "/AzaanTimes.dat".
 std::string OutputFilePath(const std::string& programFolder, const std::string& fileBoxText) {
     return programFolder + "/" + fileBoxText;
 }

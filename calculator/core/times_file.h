@@ -1,0 +1,17 @@
+// The times file the calculator writes for the announcer.
+#pragma once
+
+#include <string>
+
+#include "engine/times_header.h"
+#include "files/save_failure.h"
+
+namespace calculator {
+
+// The calculator's whole times file: the 12 header lines, the 366 day lines of the
+// header's place and Asr factor, the closing block. Written beside the old file and
+// put in its place only when complete, so a failure leaves any earlier file as it was.
+// A write that stops part way gives StoppedPartWay.
+files::SaveResult SaveTimesFile(const std::string& path, const engine::HeaderValues& header);
+
+}  // namespace calculator
