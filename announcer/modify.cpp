@@ -258,7 +258,8 @@ void Modify::Command1_Click() {
     // Checked before it is written: the announcer must be able to read what it gets.
     std::optional<std::string> refusal = ReadBackProblem(lines);
     if (!refusal) {
-        if (const files::SaveResult failure = files::SaveTextFile(path, lines)) refusal = failure->reason;
+        const files::SaveResult result = files::SaveTextFile(path, lines);
+        if (!result.saved()) refusal = result.failure().reason;
     }
     if (refusal) {
         desk_.messageBox(Q(EditorSaveFailure(desktop::PathTextUtf8(path), *refusal)),

@@ -435,8 +435,9 @@ bool Form1::writeTimesFile(const std::string& cityText) {
     AsrFactor = chosenAsrFactor();
     header.asrFactor = AsrFactor;
 
-    if (auto failure = files::WriteCalculatorFile(OutputFile, header, wrapSink_)) {
-        reportWriteFailure(WriteFailureReason(*failure));
+    const files::SaveResult result = files::WriteCalculatorFile(OutputFile, header, wrapSink_);
+    if (!result.saved()) {
+        reportWriteFailure(WriteFailureReason(result.failure()));
         return false;
     }
     return true;

@@ -67,7 +67,7 @@ bool WriteSettingsFile(const std::string& folder, const SettingsControls& contro
         const files::FileBytes onDisk = files::ReadFileBytes(path, SettingsFileByteLimit);
         if (onDisk.status == files::FileRead::Read && onDisk.bytes == SettingsFileBytes(controls)) return true;
     }
-    return !files::SaveTextFile(path, SettingsFileLines(controls));
+    return files::SaveTextFile(path, SettingsFileLines(controls)).saved();
 }
 
 SettingsReading ParseSettingsFile(const std::string& bytes) {

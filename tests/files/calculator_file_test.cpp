@@ -38,7 +38,7 @@ TEST(CalculatorFile, WritesTheWholeFileOrLeavesTheOldOne) {
     const std::filesystem::path folder = pattern;
     const std::string path = (folder / "AzaanTimes.dat").string();
 
-    EXPECT_EQ(WriteCalculatorFile(path, Abha()), std::nullopt);
+    EXPECT_EQ(WriteCalculatorFile(path, Abha()), SaveResult::Saved());
     EXPECT_EQ(ReadBytes(path), ReadBytes(SUITE_TEST_DATA "/AzaanTimes_abha.dat"));
 
     std::ofstream(path, std::ios::binary) << "old";
