@@ -56,7 +56,8 @@ void WriteScheduleReport(desktop::Desktop& desk, const ScheduleSource& source, S
         RefuseFolder(desk, desktop::TempFolderRefusal(named, failure.reason), kind);
         return;
     }
-    desk.messageBox(Q(ScheduleWriteFailure(kind, desktop::PathTextUtf8(reportPath), failure.reason)),
+    const SavedFile report = kind == ScheduleKind::Daily ? SavedFile::DailySchedule : SavedFile::WeeklySchedule;
+    desk.messageBox(Q(SaveFailureMessage(report, failure, desktop::PathTextUtf8(reportPath))),
                     desktop::mb::OkOnly + desktop::mb::Critical, QString());
 }
 

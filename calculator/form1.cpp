@@ -437,15 +437,15 @@ bool Form1::writeTimesFile(const std::string& cityText) {
 
     const files::SaveResult result = files::WriteCalculatorFile(OutputFile, header, wrapSink_);
     if (!result.saved()) {
-        reportWriteFailure(WriteFailureReason(result.failure()));
+        reportWriteFailure(result.failure());
         return false;
     }
     return true;
 }
 
-void Form1::reportWriteFailure(const std::string& reason) {
+void Form1::reportWriteFailure(const files::SaveFailure& failure) {
     setMousePointer(kPointerDefault);
-    desk_.messageBox(Q(WriteFailureMessage(OutputFile, reason)), desktop::mb::OkOnly + desktop::mb::Critical,
+    desk_.messageBox(Q(SaveFailureMessage(failure, OutputFile)), desktop::mb::OkOnly + desktop::mb::Critical,
                      QString());
 }
 

@@ -85,7 +85,7 @@ private:
     void showTodayFromBoxes();
     void fitLabel2();
     bool writeTimesFile(const std::string& cityText);
-    void reportWriteFailure(const std::string& reason);
+    void reportWriteFailure(const files::SaveFailure& failure);
 
     desktop::Desktop& desk_;
     SinkWrapper wrapSink_;

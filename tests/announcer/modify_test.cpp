@@ -421,8 +421,8 @@ TEST_F(ModifyTest, SaveIntoAVanishedFolderSaysWhy) {
     ASSERT_TRUE(QDir(folder).removeRecursively());  // the folder is no longer there
     m->Command1_Click();
     ASSERT_EQ(desk.messageBoxes.size(), 1u);
-    EXPECT_TRUE(desk.messageBoxes[0].text.contains(path));
-    EXPECT_TRUE(desk.messageBoxes[0].text.contains("No such file or directory"));
+    EXPECT_EQ(desk.messageBoxes[0].text, "The prayer times could not be saved to\r" + path +
+                                             "\r\rReason: No such file or directory\r\rThe file was left as it was.");
     EXPECT_TRUE(desk.commandLines.empty());
 }
 
