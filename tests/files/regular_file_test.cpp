@@ -189,7 +189,7 @@ TEST(ReadingTest, AFifoOrADeviceIsNeverOpened) {
     for (const char* name : {"fifo", "device", "link to device"}) {
         OpeningCount openings(folder.file(name));
         ASSERT_TRUE(openings.watching()) << name;
-        EXPECT_EQ(ReadFileBytes(folder.file(name), 100).status, FileRead::CannotOpen) << name;
+        EXPECT_EQ(ReadFileBytes(folder.file(name), 100).outcome, engine::ReadOutcome::Missing) << name;
         EXPECT_FALSE(IsReadableRegularFileOrNothing(folder.file(name))) << name;
         EXPECT_EQ(openings.count(), 0) << name;
     }
