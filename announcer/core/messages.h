@@ -48,6 +48,7 @@ std::string EditorLoadFailure(const std::string& problem, const std::string& pat
 enum class SavedFile { TimesFile, DailySchedule, WeeklySchedule };
 
 // What the user is told when a save was refused or failed: the file as shown to the user and why.
+// A schedule's folder refused at the save is told as any refused folder (ScheduleFolderMessage).
 std::string SaveFailureMessage(SavedFile file, const files::SaveFailure& failure, const std::string& pathText);
 
 // A schedule from a times file that is not whole: the problem's line, the file as shown to the user.

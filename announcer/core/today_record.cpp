@@ -65,9 +65,7 @@ bool ReadRecord(engine::FieldReader& reader, TodayRecord& record, bool& emptyDay
         return false;
     }
     const auto date = reader.text();
-    if (date.status == engine::FieldStatus::Damaged || date.status == engine::FieldStatus::EndOfFile) {
-        return false;
-    }
+    if (date.status == engine::FieldStatus::Damaged || date.status == engine::FieldStatus::EndOfFile) return false;
     for (int i = 0; i < TimesPerDay; ++i) {
         const auto t = reader.time();
         if (t.status == engine::FieldStatus::Value) {
