@@ -405,23 +405,23 @@ void Azaan::hideMainWindow() {
 
 // ---------------------------------------------------------------- today's record
 
-RecordOutcome Azaan::readTodayRecord() {
+engine::ReadOutcome Azaan::readTodayRecord() {
     const QDate today = desk_.now().date();
     TodayNo = announcer::TodayNo(today.month(), today.day());
-    const auto reading = ReadTodayRecordAt(TimesFilePath(), TodayNo, Record);
+    const engine::ReadOutcome outcome = ReadTodayRecordAt(TimesFilePath(), TodayNo, Record);
     // Freshly read, so the hours are added once; a file that cannot be opened changes nothing.
-    if (reading.outcome != RecordOutcome::Missing) TodayTimes = Record.times;
-    return reading.outcome;
+    if (outcome != engine::ReadOutcome::Missing) TodayTimes = Record.times;
+    return outcome;
 }
 
 void Azaan::CalcAzaan() {
-    const RecordOutcome outcome = readTodayRecord();
-    const bool opened = outcome != RecordOutcome::Missing;
+    const engine::ReadOutcome outcome = readTodayRecord();
+    const bool opened = outcome != engine::ReadOutcome::Missing;
     if (opened) {
         ApplyDST();
         writePlaceCaptions();
     }
-    if (outcome != RecordOutcome::Found && !messageOpen_) {
+    if (outcome != engine::ReadOutcome::Whole && !messageOpen_) {
         // The message runs its own event loop: ticks that fall due meanwhile wait it out.
         messageOpen_ = true;
         const int answer = desk_.messageBox(QString::fromLatin1(kTimesFileQuestion),

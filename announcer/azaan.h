@@ -157,7 +157,7 @@ private:
     void buildControls();
     void buildMenu();
     // Today's number and record, read afresh into Record and TodayTimes (unshifted).
-    RecordOutcome readTodayRecord();
+    engine::ReadOutcome readTodayRecord();
     void turnNeedle();
     // The needle and the time texts follow the record as read and shifted.
     void followRecord();

@@ -256,12 +256,12 @@ void Modify::Command1_Click() {
     const std::string path = TimesFilePath();
     const std::vector<std::string> lines = DayTimes.editorForm(S(Text1->text()));
     // Checked before it is written: the announcer must be able to read what it gets.
-    std::optional<std::string> refusal = ReadBackProblem(lines);
-    if (!refusal) {
-        if (const files::SaveResult failure = files::SaveTextFile(path, lines)) refusal = failure->reason;
-    }
-    if (refusal) {
-        desk_.messageBox(Q(EditorSaveFailure(desktop::PathTextUtf8(path), *refusal)),
+    const std::optional<std::string> problem = ReadBackProblem(lines);
+    const files::SaveResult result =
+        problem ? files::SaveResult(files::SaveFailure{files::SaveFailure::Kind::Refused, *problem})
+                : files::SaveTextFile(path, lines);
+    if (!result.saved()) {
+        desk_.messageBox(Q(SaveFailureMessage(SavedFile::TimesFile, result.failure(), desktop::PathTextUtf8(path))),
                          desktop::mb::OkOnly + desktop::mb::Critical, QString());
         return;
     }

@@ -44,19 +44,20 @@ void WriteScheduleReport(desktop::Desktop& desk, const ScheduleSource& source, S
 
     // The folder is judged once more on the very folder the report goes into:
     // one that someone else made again under its name since is refused.
-    const files::SaveResult failure =
-        files::SaveTextFile(reportPath, ScheduleLines(kind, source.cityName, year), files::LinkAtPath::ReplaceLink,
-                            files::FolderRule::UsersAlone);
-    if (!failure) {
+    const files::SaveResult result = files::SaveTextFile(reportPath, ScheduleLines(kind, source.cityName, year),
+                                                         files::LinkAtPath::ReplaceLink, files::FolderRule::UsersAlone);
+    if (result.saved()) {
         desk.startCommandLine("notepad " + reportPath, desktop::show::Normal);
         return;
     }
-    if (failure->kind == files::SaveFailure::Kind::FolderRefused) {
+    const files::SaveFailure& failure = result.failure();
+    if (failure.kind == files::SaveFailure::Kind::FolderRefused) {
         const std::string named = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
-        RefuseFolder(desk, desktop::TempFolderRefusal(named, failure->reason), kind);
+        RefuseFolder(desk, desktop::TempFolderRefusal(named, failure.reason), kind);
         return;
     }
-    desk.messageBox(Q(ScheduleWriteFailure(kind, desktop::PathTextUtf8(reportPath), failure->reason)),
+    const SavedFile report = kind == ScheduleKind::Daily ? SavedFile::DailySchedule : SavedFile::WeeklySchedule;
+    desk.messageBox(Q(SaveFailureMessage(report, failure, desktop::PathTextUtf8(reportPath))),
                     desktop::mb::OkOnly + desktop::mb::Critical, QString());
 }
 

@@ -428,16 +428,17 @@ bool Form1::writeTimesFile(const std::string& cityText) {
     AsrFactor = chosenAsrFactor();
     header.asrFactor = AsrFactor;
 
-    if (auto failure = SaveTimesFile(OutputFile, header)) {
-        reportWriteFailure(WriteFailureReason(*failure));
+    const files::SaveResult result = SaveTimesFile(OutputFile, header);
+    if (!result.saved()) {
+        reportWriteFailure(result.failure());
         return false;
     }
     return true;
 }
 
-void Form1::reportWriteFailure(const std::string& reason) {
+void Form1::reportWriteFailure(const files::SaveFailure& failure) {
     setMousePointer(kPointerDefault);
-    desk_.messageBox(Q(WriteFailureMessage(OutputFile, reason)), desktop::mb::OkOnly + desktop::mb::Critical,
+    desk_.messageBox(Q(SaveFailureMessage(failure, OutputFile)), desktop::mb::OkOnly + desktop::mb::Critical,
                      QString());
 }
 

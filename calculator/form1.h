@@ -4,6 +4,7 @@
 #include "calculator/event_widgets.h"
 #include "calculator/heading_label.h"
 #include "desktop/desktop.h"
+#include "files/save_failure.h"
 
 #include <QWidget>
 
@@ -80,7 +81,7 @@ private:
     void showTodayFromBoxes();
     void fitLabel2();
     bool writeTimesFile(const std::string& cityText);
-    void reportWriteFailure(const std::string& reason);
+    void reportWriteFailure(const files::SaveFailure& failure);
 
     desktop::Desktop& desk_;
     int mousePointer_ = 0;

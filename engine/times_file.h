@@ -48,7 +48,12 @@ struct TimesFileData {
     std::vector<DayRecord> days;  // the records read whole, in order
 };
 
-enum class ReadOutcome { Whole, Missing, Damaged };
+// How a reading of a file went; the one answer every reader of the programs' files gives.
+enum class ReadOutcome {
+    Whole,    // all that was asked for was read: the whole year, today's record, the whole file
+    Missing,  // the file cannot be opened or read, or is no regular file: nothing was read
+    Damaged,  // the content stops short or holds a fault, or the file is past its limit
+};
 
 // The largest times file read; a real one is about 32 KB, so a longer file is damaged.
 inline constexpr std::size_t TimesFileByteLimit = 1 << 20;

@@ -200,7 +200,7 @@ SaveResult AtomicTextFile::open(const std::string& path, LinkAtPath links, Folde
     // gives nothing, and no set-id or sticky bit is ever passed on. Without
     // that the new file has the mode a new file gets (0666 less the umask).
     if (exists && IsUsersOwnFileWithOneName(existing)) (void)::fchmod(fd_, existing.st_mode & 0777);
-    return std::nullopt;
+    return SaveResult::Saved();
 }
 
 void AtomicTextFile::closeFolder() {
@@ -242,7 +242,7 @@ SaveResult AtomicTextFile::commit() {
     if (ok) tempName_.clear();
     abort();  // removes the temporary file when it was not renamed
     if (!ok) return Refused(failedErrno_);
-    return std::nullopt;
+    return SaveResult::Saved();
 }
 
 void AtomicTextFile::abort() {
@@ -262,7 +262,8 @@ std::string AtomicTextFile::writeFailure() const { return failedErrno_ != 0 ? Re
 
 SaveResult SaveTextFile(const std::string& path, const ContentWriter& write, LinkAtPath links, FolderRule folders) {
     AtomicTextFile file;
-    if (SaveResult refused = file.open(path, links, folders)) return refused;
+    const SaveResult opened = file.open(path, links, folders);
+    if (!opened.saved()) return opened;
     if (!write(file)) {
         file.abort();
         return SaveFailure{SaveFailure::Kind::StoppedPartWay, file.writeFailure()};

@@ -42,7 +42,8 @@ public:
     AtomicTextFile& operator=(const AtomicTextFile&) = delete;
 
     // Creates the temporary file beside path (beside the linked file when
-    // following). A folder the rule refuses gives a FolderRefused failure.
+    // following). Saved when the save may go on; otherwise the failure it ends
+    // with (a folder the rule refuses gives FolderRefused).
     SaveResult open(const std::string& path, LinkAtPath links = LinkAtPath::Follow,
                     FolderRule folders = FolderRule::Any);
     // Appends line + CR LF; false once anything failed.

@@ -25,10 +25,10 @@ FileBytes ReadFileBytes(const std::string& path, std::size_t limit) {
     ::close(fd);
     if (failed) return result;
     if (bytes.size() > limit) {
-        result.status = FileRead::TooLong;
+        result.outcome = engine::ReadOutcome::Damaged;
         return result;
     }
-    result.status = FileRead::Read;
+    result.outcome = engine::ReadOutcome::Whole;
     result.bytes = std::move(bytes);
     return result;
 }

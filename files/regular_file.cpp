@@ -155,7 +155,7 @@ SaveResult AppendToExistingFile(const std::string& path, const std::string& byte
         }
     }
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err == 0) return std::nullopt;
+    if (err == 0) return SaveResult::Saved();
     return SaveFailure{SaveFailure::Kind::StoppedPartWay, std::strerror(err)};
 }
 

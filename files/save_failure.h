@@ -1,10 +1,11 @@
-// How the file layer says a save or an append did not take place. Nothing on
-// success; on failure the file at the name is as it was.
+// How the file layer says whether a save or an append took place. On failure
+// the file at the name is as it was.
 #pragma once
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace files {
 
@@ -25,11 +26,30 @@ struct SaveFailure {
     bool operator==(const SaveFailure&) const = default;
 };
 
-using SaveResult = std::optional<SaveFailure>;
+// Saved, or the failure that kept the file as it was. There is no conversion
+// to bool: saved() says which, so a test cannot be read the wrong way round.
+class [[nodiscard]] SaveResult {
+public:
+    static SaveResult Saved() { return SaveResult(); }
+    SaveResult(SaveFailure failure) : failure_(std::move(failure)) {}  // implicit: a failure is a result
+
+    bool saved() const { return !failure_; }
+    // Only for a result that is not saved().
+    const SaveFailure& failure() const { return failure_.value(); }
+
+    bool operator==(const SaveResult&) const = default;
+
+private:
+    SaveResult() = default;
+    std::optional<SaveFailure> failure_;
+};
 
 // For test messages.
 inline std::ostream& operator<<(std::ostream& out, const SaveFailure& failure) {
     return out << "SaveFailure(" << static_cast<int>(failure.kind) << ", \"" << failure.reason << "\")";
+}
+inline std::ostream& operator<<(std::ostream& out, const SaveResult& result) {
+    return result.saved() ? out << "Saved" : out << result.failure();
 }
 
 }  // namespace files

@@ -7,8 +7,7 @@ namespace files {
 engine::ReadOutcome ReadTimesFileAt(const std::string& path, engine::TimesFileData& out) {
     out = engine::TimesFileData{};
     const FileBytes file = ReadFileBytes(path, engine::TimesFileByteLimit);
-    if (file.status == FileRead::CannotOpen) return engine::ReadOutcome::Missing;
-    if (file.status == FileRead::TooLong) return engine::ReadOutcome::Damaged;
+    if (file.outcome != engine::ReadOutcome::Whole) return file.outcome;
     return engine::ReadTimesFile(file.bytes, out);
 }
 

@@ -16,13 +16,11 @@ void Check(bool condition) {
 
 void ReadAs(const std::string& bytes, int todayNo) {
     announcer::TodayRecord record;
-    const announcer::RecordReading reading = announcer::ReadTodayRecord(bytes, todayNo, record);
+    const engine::ReadOutcome outcome = announcer::ReadTodayRecord(bytes, todayNo, record);
 
     // Bytes in hand can always be read: only a file that cannot be opened is missing.
-    Check(reading.outcome != announcer::RecordOutcome::Missing);
-    Check(reading.stop != announcer::RecordStop::CannotOpen);
-    const bool found = reading.outcome == announcer::RecordOutcome::Found;
-    Check(found == (reading.stop == announcer::RecordStop::TodayFound));
+    Check(outcome != engine::ReadOutcome::Missing);
+    const bool found = outcome == engine::ReadOutcome::Whole;
     if (found) Check(record.recordDayNo && *record.recordDayNo == todayNo);
 
     // A time is a bare time of day; a reading that stopped early shows none.
@@ -38,8 +36,7 @@ void ReadAs(const std::string& bytes, int todayNo) {
 
     // The same bytes read again give the same record.
     announcer::TodayRecord again;
-    const announcer::RecordReading second = announcer::ReadTodayRecord(bytes, todayNo, again);
-    Check(second.outcome == reading.outcome && second.stop == reading.stop);
+    Check(announcer::ReadTodayRecord(bytes, todayNo, again) == outcome);
     Check(again.cityName == record.cityName && again.times == record.times);
 }
 

@@ -52,15 +52,15 @@ bool AppendToLogBook(const std::string& folder, const CivilDate& today, int nowS
     // empty book is new too: a full disk at its first call, or emptied by the user.
     const files::SaveResult appended = files::AppendToExistingFile(
         path, line + "\r\n", [](std::uintmax_t size) { return size > 0 && size <= LogBookLimit; });
-    if (!appended) return true;
+    if (appended.saved()) return true;
     // A line that did not go in whole was cut away again: begun again, the
     // book would lose its history.
-    if (appended->kind != files::SaveFailure::Kind::NoFileToAppend) return false;
+    if (appended.failure().kind != files::SaveFailure::Kind::NoFileToAppend) return false;
     // Missing, empty, past the limit, or no book of the user's own: begun again
     // whole, header and line, so that a kill leaves the old book or the new
     // one; a FIFO, device or folder under the name is left alone.
     const auto header = LogHeader(today, nowSecondsOfDay);
-    return !files::SaveTextFile(path, {header[0], header[1], line});
+    return files::SaveTextFile(path, {header[0], header[1], line}).saved();
 }
 
 }  // namespace announcer

@@ -24,9 +24,12 @@ std::string EditorLoadFailure(const std::string& problem, const std::string& pat
            "\r\rPlease run the program Velstra to recreate it. Nothing can be saved until a whole year is loaded.";
 }
 
-std::string EditorSaveFailure(const std::string& pathText, const std::string& reason) {
-    return "The prayer times could not be saved to\r" + pathText + "\r\rReason: " + reason +
-           "\r\rThe file was left as it was.";
+std::string SaveFailureMessage(SavedFile file, const files::SaveFailure& failure, const std::string& pathText) {
+    if (file == SavedFile::TimesFile)
+        return "The prayer times could not be saved to\r" + pathText + "\r\rReason: " + failure.reason +
+               "\r\rThe file was left as it was.";
+    const ScheduleKind kind = file == SavedFile::DailySchedule ? ScheduleKind::Daily : ScheduleKind::Weekly;
+    return "The " + ReportTitle(kind) + " could not be written to\r" + pathText + "\r\rReason: " + failure.reason;
 }
 
 std::string ScheduleUnreadableMessage(ScheduleKind kind, const std::string& problem, const std::string& pathText) {
@@ -36,10 +39,6 @@ std::string ScheduleUnreadableMessage(ScheduleKind kind, const std::string& prob
 
 std::string ScheduleFolderMessage(ScheduleKind kind, const std::string& refusal) {
     return refusal + "\r\rThe " + ReportTitle(kind) + " was not written.";
-}
-
-std::string ScheduleWriteFailure(ScheduleKind kind, const std::string& pathText, const std::string& reason) {
-    return "The " + ReportTitle(kind) + " could not be written to\r" + pathText + "\r\rReason: " + reason;
 }
 
 }  // namespace announcer

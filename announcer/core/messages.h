@@ -3,6 +3,7 @@
 
 #include "announcer/core/schedule_report.h"
 #include "engine/times_file.h"
+#include "files/save_failure.h"
 
 #include <cstddef>
 #include <string>
@@ -43,16 +44,17 @@ inline constexpr const char* kNewFileNotWhole = "The new file would not read bac
 // The editor found no whole year: the problem's line, the file as shown to the user, and what to do.
 std::string EditorLoadFailure(const std::string& problem, const std::string& pathText);
 
-// The editor's save was refused or failed: the file as shown to the user and why.
-std::string EditorSaveFailure(const std::string& pathText, const std::string& reason);
+// The files the announcer saves when the user asks: the editor's times file and the schedules.
+enum class SavedFile { TimesFile, DailySchedule, WeeklySchedule };
+
+// What the user is told when a save was refused or failed: the file as shown to the user and why.
+// A schedule's folder refused at the save is told as any refused folder (ScheduleFolderMessage).
+std::string SaveFailureMessage(SavedFile file, const files::SaveFailure& failure, const std::string& pathText);
 
 // A schedule from a times file that is not whole: the problem's line, the file as shown to the user.
 std::string ScheduleUnreadableMessage(ScheduleKind kind, const std::string& problem, const std::string& pathText);
 
 // A schedule with no private temp folder to go into: why there is none.
 std::string ScheduleFolderMessage(ScheduleKind kind, const std::string& refusal);
-
-// A schedule whose save failed: the report as shown to the user and why.
-std::string ScheduleWriteFailure(ScheduleKind kind, const std::string& pathText, const std::string& reason);
 
 }  // namespace announcer

@@ -65,9 +65,9 @@ bool WriteSettingsFile(const std::string& folder, const SettingsControls& contro
     // Another user's link is no file of ours, whatever it leads to: it is replaced.
     if (!files::IsPlantedLink(path)) {
         const files::FileBytes onDisk = files::ReadFileBytes(path, SettingsFileByteLimit);
-        if (onDisk.status == files::FileRead::Read && onDisk.bytes == SettingsFileBytes(controls)) return true;
+        if (onDisk.outcome == engine::ReadOutcome::Whole && onDisk.bytes == SettingsFileBytes(controls)) return true;
     }
-    return !files::SaveTextFile(path, SettingsFileLines(controls));
+    return files::SaveTextFile(path, SettingsFileLines(controls)).saved();
 }
 
 SettingsReading ParseSettingsFile(const std::string& bytes) {
@@ -91,7 +91,7 @@ SettingsReading ParseSettingsFile(const std::string& bytes) {
 
 SettingsReading ReadSettingsFile(const std::string& folder) {
     const files::FileBytes file = files::ReadFileBytes(SettingsPath(folder), SettingsFileByteLimit);
-    if (file.status != files::FileRead::Read) return SettingsReading{};
+    if (file.outcome != engine::ReadOutcome::Whole) return SettingsReading{};
     return ParseSettingsFile(file.bytes);
 }
 

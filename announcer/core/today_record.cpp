@@ -13,14 +13,6 @@ int TodayNo(int month, int day) { return engine::LeapDayNo(month, day); }
 
 namespace {
 
-RecordStop StopFor(engine::FieldStatus status) {
-    return status == engine::FieldStatus::EndOfFile ? RecordStop::EndOfFile : RecordStop::UnreadableField;
-}
-
-RecordReading Stopped(RecordStop stop) {
-    return RecordReading{stop == RecordStop::TodayFound ? RecordOutcome::Found : RecordOutcome::Damaged, stop};
-}
-
 // Where a header number goes in the record; nothing for a field the announcer drops.
 double* NumberTarget(TodayRecord& record, std::size_t field) {
     namespace field_at = engine::header_field;
@@ -35,7 +27,7 @@ double* NumberTarget(TodayRecord& record, std::size_t field) {
 
 // The header's bearing and place go into the record with the city; the others are
 // read and dropped. An empty number field is kept as 0, as the box rule reads "".
-bool ReadHeader(engine::FieldReader& reader, TodayRecord& record, RecordStop& stop) {
+bool ReadHeader(engine::FieldReader& reader, TodayRecord& record) {
     for (std::size_t field = 0; field < engine::HeaderFieldCount; ++field) {
         if (engine::IsNumberField(field)) {
             const auto f = reader.number();
@@ -44,7 +36,6 @@ bool ReadHeader(engine::FieldReader& reader, TodayRecord& record, RecordStop& st
                     *target = f.status == engine::FieldStatus::Value ? f.value : 0.0;
                 continue;
             }
-            stop = StopFor(f.status);
             return false;
         }
         const auto f = reader.text();
@@ -55,7 +46,6 @@ bool ReadHeader(engine::FieldReader& reader, TodayRecord& record, RecordStop& st
                                       : std::string();
             continue;
         }
-        stop = StopFor(f.status);
         return false;
     }
     return true;
@@ -63,7 +53,7 @@ bool ReadHeader(engine::FieldReader& reader, TodayRecord& record, RecordStop& st
 
 // One DayLine of 8 fields; each field overwrites its value as it is read.
 // emptyDayNo tells that this record's DayNo field was read and empty.
-bool ReadRecord(engine::FieldReader& reader, TodayRecord& record, RecordStop& stop, bool& emptyDayNo) {
+bool ReadRecord(engine::FieldReader& reader, TodayRecord& record, bool& emptyDayNo) {
     emptyDayNo = false;
     const auto dayNo = reader.number();
     if (dayNo.status == engine::FieldStatus::Value) {
@@ -72,14 +62,10 @@ bool ReadRecord(engine::FieldReader& reader, TodayRecord& record, RecordStop& st
         record.recordDayNo.reset();
         emptyDayNo = true;
     } else {
-        stop = StopFor(dayNo.status);
         return false;
     }
     const auto date = reader.text();
-    if (date.status == engine::FieldStatus::Damaged || date.status == engine::FieldStatus::EndOfFile) {
-        stop = StopFor(date.status);
-        return false;
-    }
+    if (date.status == engine::FieldStatus::Damaged || date.status == engine::FieldStatus::EndOfFile) return false;
     for (int i = 0; i < TimesPerDay; ++i) {
         const auto t = reader.time();
         if (t.status == engine::FieldStatus::Value) {
@@ -87,45 +73,42 @@ bool ReadRecord(engine::FieldReader& reader, TodayRecord& record, RecordStop& st
         } else if (t.status == engine::FieldStatus::Empty) {
             record.times[i].reset();
         } else {
-            stop = StopFor(t.status);
             return false;
         }
     }
     return true;
 }
 
-RecordReading ReadUntilToday(engine::FieldReader& reader, int todayNo, TodayRecord& record) {
-    RecordStop stop = RecordStop::EndOfFile;
-    if (!ReadHeader(reader, record, stop)) return Stopped(stop);
+// True when today's record was read; false at the first fault or the end of the file.
+bool ReadUntilToday(engine::FieldReader& reader, int todayNo, TodayRecord& record) {
+    if (!ReadHeader(reader, record)) return false;
     for (;;) {
         bool emptyDayNo = false;
-        const bool read = ReadRecord(reader, record, stop, emptyDayNo);
+        const bool read = ReadRecord(reader, record, emptyDayNo);
         // A record whose DayNo was empty is the damage, whatever its other fields hold
         // (a blank line gives an empty DayNo and then shifts the fields after it).
-        if (emptyDayNo) return Stopped(RecordStop::EmptyDayNo);
-        if (!read) return Stopped(stop);
-        if (*record.recordDayNo == static_cast<double>(todayNo)) return Stopped(RecordStop::TodayFound);
+        if (emptyDayNo || !read) return false;
+        if (*record.recordDayNo == static_cast<double>(todayNo)) return true;
     }
 }
 
 }  // namespace
 
-RecordReading ReadTodayRecord(const std::string& fileBytes, int todayNo, TodayRecord& record) {
+engine::ReadOutcome ReadTodayRecord(const std::string& fileBytes, int todayNo, TodayRecord& record) {
     engine::FieldReader reader(fileBytes);
-    const RecordReading reading = ReadUntilToday(reader, todayNo, record);
+    if (ReadUntilToday(reader, todayNo, record)) return engine::ReadOutcome::Whole;
     // Whatever record was read last belongs to another day (or is only part of
     // one): none of its times are today's, so none are shown or called.
-    if (reading.outcome == RecordOutcome::Damaged) record.times = TodayTimes{};
-    return reading;
+    record.times = TodayTimes{};
+    return engine::ReadOutcome::Damaged;
 }
 
-RecordReading ReadTodayRecordAt(const std::string& path, int todayNo, TodayRecord& record) {
+engine::ReadOutcome ReadTodayRecordAt(const std::string& path, int todayNo, TodayRecord& record) {
     const files::FileBytes file = files::ReadFileBytes(path, engine::TimesFileByteLimit);
-    if (file.status == files::FileRead::CannotOpen)
-        return RecordReading{RecordOutcome::Missing, RecordStop::CannotOpen};
-    if (file.status == files::FileRead::TooLong) {
+    if (file.outcome == engine::ReadOutcome::Missing) return engine::ReadOutcome::Missing;
+    if (file.outcome == engine::ReadOutcome::Damaged) {
         record.times = TodayTimes{};
-        return RecordReading{RecordOutcome::Damaged, RecordStop::UnreadableField};
+        return engine::ReadOutcome::Damaged;
     }
     return ReadTodayRecord(file.bytes, todayNo, record);
 }

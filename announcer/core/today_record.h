@@ -32,31 +32,15 @@ struct TodayRecord {
     TodayTimes times;                   // today's six time fields, unshifted (day 0); none unless found
 };
 
-enum class RecordOutcome {
-    Found,    // today's record was read
-    Missing,  // the file cannot be opened: nothing was read, nothing changed
-    Damaged,  // stopped before today's record; the header values hold what was read, no times
-};
-
-// Why the reading stopped (finer than the outcome, for tests and messages).
-enum class RecordStop {
-    TodayFound,
-    CannotOpen,
-    EmptyDayNo,       // a record with an empty DayNo (or a blank line) before today's
-    EndOfFile,        // the file ended before today's record
-    UnreadableField,  // a field that cannot be read as what its position needs
-};
-
-struct RecordReading {
-    RecordOutcome outcome = RecordOutcome::Missing;
-    RecordStop stop = RecordStop::CannotOpen;
-};
-
 // Reads the file's bytes: the header fields, then records until today's.
-// An empty time field gives "no time" for that prayer.
-RecordReading ReadTodayRecord(const std::string& fileBytes, int todayNo, TodayRecord& record);
+// An empty time field gives "no time" for that prayer. Whole when today's record
+// was read; Damaged when the reading stopped before it (at a record with an empty
+// DayNo or a blank line, a field that cannot be read as what its position needs,
+// or the end of the file): the header values hold what was read, and no times.
+engine::ReadOutcome ReadTodayRecord(const std::string& fileBytes, int todayNo, TodayRecord& record);
 
-// The same from a file; Missing (record untouched) when it cannot be opened.
-RecordReading ReadTodayRecordAt(const std::string& path, int todayNo, TodayRecord& record);
+// The same from a file; Missing (nothing read, record untouched) when it cannot
+// be opened, Damaged when it is longer than TimesFileByteLimit.
+engine::ReadOutcome ReadTodayRecordAt(const std::string& path, int todayNo, TodayRecord& record);
 
 }  // namespace announcer

@@ -44,10 +44,10 @@ std::string WriteFailureMessage(const std::string& outputFile, const std::string
     return "The file " + outputFile + " could not be written.\r\r" + reason;
 }
 
-std::string WriteFailureReason(const files::SaveFailure& failure) {
+std::string SaveFailureMessage(const files::SaveFailure& failure, const std::string& outputFile) {
     if (failure.kind == files::SaveFailure::Kind::StoppedPartWay)
-        return "Writing to the disk failed part way (the disk may be full).";
-    return failure.reason;
+        return WriteFailureMessage(outputFile, "Writing to the disk failed part way (the disk may be full).");
+    return WriteFailureMessage(outputFile, failure.reason);
 }
 
 std::string GazetteerQuestion(const std::string& address) {

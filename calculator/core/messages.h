@@ -33,9 +33,10 @@ std::string CompletionMessage(const std::string& fileBoxText);
 // A write that could not be done: the path and why.
 std::string WriteFailureMessage(const std::string& outputFile, const std::string& reason);
 
-// Why the times file was not written, as the user is told: a save that stopped
-// part way is put in the user's words, any other failure keeps the system's reason.
-std::string WriteFailureReason(const files::SaveFailure& failure);
+// What the user is told when the times file was not saved: the path and why. A save
+// that stopped part way is put in the user's words, any other failure keeps the
+// system's reason.
+std::string SaveFailureMessage(const files::SaveFailure& failure, const std::string& outputFile);
 
 // Why the output file box cannot name the file to write.
 inline constexpr const char* kNoFileName = "The output file box holds no file name.";

@@ -49,8 +49,8 @@ protected:
     Modify* openEditor() { return openEditor(timesPath()); }
 
     // Today's record for day 1 as the main window reads it from the file.
-    announcer::RecordOutcome readDayOne(announcer::TodayRecord& record) const {
-        return announcer::ReadTodayRecordAt(desktop::PathBytes(timesPath()), 1, record).outcome;
+    engine::ReadOutcome readDayOne(announcer::TodayRecord& record) const {
+        return announcer::ReadTodayRecordAt(desktop::PathBytes(timesPath()), 1, record);
     }
 };
 
@@ -262,7 +262,7 @@ TEST_F(ModifyTest, SaveWritesTheEditorsFormAsksForTheNewTimesToBeShownAndOpensTh
     // Once the file is in place, the new times are to be shown.
     EXPECT_EQ(savesShown, 1);
     announcer::TodayRecord record;
-    ASSERT_EQ(readDayOne(record), announcer::RecordOutcome::Found);
+    ASSERT_EQ(readDayOne(record), engine::ReadOutcome::Whole);
     ASSERT_TRUE(record.times[0].has_value());
     EXPECT_EQ(record.times[0]->seconds, 5 * 3600 + 22 * 60);
     EXPECT_EQ(record.cityName, "Abha- Asir");
@@ -328,7 +328,7 @@ TEST_F(ModifyTest, ALineBreakInTheCityBoxIsSavedAsABlank) {
     engine::TimesFileData read;
     EXPECT_EQ(engine::ReadTimesFile(bytes, read), engine::ReadOutcome::Whole);
     announcer::TodayRecord record;
-    ASSERT_EQ(readDayOne(record), announcer::RecordOutcome::Found);
+    ASSERT_EQ(readDayOne(record), engine::ReadOutcome::Whole);
     EXPECT_EQ(record.cityName, "Newline City");
 }
 
@@ -357,7 +357,7 @@ TEST_F(ModifyTest, ANewFileThatWouldNotReadAsAWholeYearKeepsTheOldOne) {
         savesShown = 0;
         writeTimes(c.bytes);
         announcer::TodayRecord before;
-        ASSERT_EQ(readDayOne(before), announcer::RecordOutcome::Found);  // the main window reads it whole
+        ASSERT_EQ(readDayOne(before), engine::ReadOutcome::Whole);  // the main window reads it whole
         ASSERT_TRUE(before.times[0].has_value());
         Modify* m = openEditor();
         ASSERT_TRUE(m->Command1->isEnabled());
@@ -378,7 +378,7 @@ TEST_F(ModifyTest, ANewFileThatWouldNotReadAsAWholeYearKeepsTheOldOne) {
         // Nothing new to show, and the main window still reads today's record from it.
         EXPECT_EQ(savesShown, 0);
         announcer::TodayRecord after;
-        ASSERT_EQ(readDayOne(after), announcer::RecordOutcome::Found);
+        ASSERT_EQ(readDayOne(after), engine::ReadOutcome::Whole);
         ASSERT_TRUE(after.times[0].has_value());
         EXPECT_EQ(after.times[0]->seconds, before.times[0]->seconds);
 
@@ -421,8 +421,8 @@ TEST_F(ModifyTest, SaveIntoAVanishedFolderSaysWhy) {
     ASSERT_TRUE(QDir(folder).removeRecursively());  // the folder is no longer there
     m->Command1_Click();
     ASSERT_EQ(desk.messageBoxes.size(), 1u);
-    EXPECT_TRUE(desk.messageBoxes[0].text.contains(path));
-    EXPECT_TRUE(desk.messageBoxes[0].text.contains("No such file or directory"));
+    EXPECT_EQ(desk.messageBoxes[0].text, "The prayer times could not be saved to\r" + path +
+                                             "\r\rReason: No such file or directory\r\rThe file was left as it was.");
     EXPECT_TRUE(desk.commandLines.empty());
 }
 

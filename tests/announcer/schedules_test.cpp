@@ -323,8 +323,7 @@ TEST_F(SchedulesTest, RoundTripFromCalculatorThroughEditorToAnnouncer) {
 
     // Today's record of the saved file: found, and it is the edited day.
     announcer::TodayRecord record;
-    const auto reading = announcer::ReadTodayRecordAt(timesPath().toStdString(), 366, record);
-    EXPECT_EQ(reading.outcome, announcer::RecordOutcome::Found);
+    EXPECT_EQ(announcer::ReadTodayRecordAt(timesPath().toStdString(), 366, record), engine::ReadOutcome::Whole);
     EXPECT_EQ(record.cityName, "Abha");
     EXPECT_DOUBLE_EQ(record.qiblahDirection, 323.46);
     ASSERT_TRUE(record.times[0].has_value());

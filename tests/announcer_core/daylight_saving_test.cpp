@@ -78,7 +78,7 @@ TEST(DaylightSavingTest, ReadingAfreshNeverShiftsTwice) {
         " 1, Jan 1,#  5:07 AM#,#  6:29 AM#,# 12:15 PM#,#  3:30 PM#,#  5:55 PM#,# 11:30 PM#\r\n";
     TodayRecord r;
     for (int call = 0; call < 2; ++call) {
-        ASSERT_EQ(ReadTodayRecord(file, 1, r).outcome, RecordOutcome::Found);
+        ASSERT_EQ(ReadTodayRecord(file, 1, r), engine::ReadOutcome::Whole);
         ASSERT_TRUE(ApplyDST(r.times, "1"));
         const auto texts = MakeTodayTimeTexts(r.times);
         EXPECT_EQ(texts[FajrTime], "6:07 AM");

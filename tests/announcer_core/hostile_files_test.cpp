@@ -53,7 +53,7 @@ TEST(HostileFilesTest, TodaysRecordFromAFifoIsMissing) {
     testing_support::FifoWithWriter writer(path);
     ASSERT_TRUE(writer.made());
     TodayRecord record;
-    EXPECT_EQ(ReadTodayRecordAt(path, 1, record).outcome, RecordOutcome::Missing);
+    EXPECT_EQ(ReadTodayRecordAt(path, 1, record), engine::ReadOutcome::Missing);
 }
 
 TEST(HostileFilesTest, TodaysRecordFromAHugeFileIsDamaged) {
@@ -62,7 +62,7 @@ TEST(HostileFilesTest, TodaysRecordFromAHugeFileIsDamaged) {
     fs::copy_file(SUITE_TEST_DATA "/AzaanTimes_abha.dat", path);
     fs::resize_file(path, engine::TimesFileByteLimit + 1);
     TodayRecord record;
-    EXPECT_EQ(ReadTodayRecordAt(path, 1, record).outcome, RecordOutcome::Damaged);
+    EXPECT_EQ(ReadTodayRecordAt(path, 1, record), engine::ReadOutcome::Damaged);
 }
 
 TEST(HostileFilesTest, SettingsAreNeverWrittenIntoAFifoOrADevice) {

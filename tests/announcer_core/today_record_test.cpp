@@ -65,7 +65,7 @@ TEST(TodayRecordTest, CityNameIsKeptAsUtf8Text) {
     for (auto [stored, text] : cases) {
         const std::string file = stored + Header().substr(4) + Day(" 1", 1);
         TodayRecord r;
-        EXPECT_EQ(ReadTodayRecord(file, 1, r).outcome, RecordOutcome::Found) << stored;
+        EXPECT_EQ(ReadTodayRecord(file, 1, r), engine::ReadOutcome::Whole) << stored;
         EXPECT_EQ(r.cityName, text);
     }
 }
@@ -73,9 +73,7 @@ TEST(TodayRecordTest, CityNameIsKeptAsUtf8Text) {
 TEST(TodayRecordTest, FindsTodayAndKeepsTheHeaderValues) {
     const std::string file = Header() + Day(" 1", 1) + Day(" 2", 2) + Day(" 3", 3);
     TodayRecord r;
-    const auto reading = ReadTodayRecord(file, 2, r);
-    EXPECT_EQ(reading.outcome, RecordOutcome::Found);
-    EXPECT_EQ(reading.stop, RecordStop::TodayFound);
+    EXPECT_EQ(ReadTodayRecord(file, 2, r), engine::ReadOutcome::Whole);
     EXPECT_EQ(r.cityName, "Abha");
     EXPECT_DOUBLE_EQ(r.qiblahDirection, 323.46);
     EXPECT_DOUBLE_EQ(r.latitude, 18.233);
@@ -92,7 +90,7 @@ TEST(TodayRecordTest, FindsTodayAndKeepsTheHeaderValues) {
 TEST(TodayRecordTest, FirstRecordWithTodaysNumberWins) {
     const std::string file = Header() + Day(" 1", 1) + Day(" 2", 2) + Day(" 2", 3);
     TodayRecord r;
-    EXPECT_EQ(ReadTodayRecord(file, 2, r).outcome, RecordOutcome::Found);
+    EXPECT_EQ(ReadTodayRecord(file, 2, r), engine::ReadOutcome::Whole);
     EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 2));
 }
 
@@ -103,7 +101,7 @@ TEST(TodayRecordTest, ReadsTheEditorsFormToo) {
         "# File created on: 08 Dec 2026   11:50:11 PM\r\n# Asr\r\n# Calc\r\n# Degree\r\n#\r\n# DayNo\r\n#\r\n"
         " 1 ,Jan 1,#5:07:00 AM#,#6:29:00 AM#,#12:15:00 PM#,#3:30:00 PM#,#5:55:00 PM#,#7:15:00 PM#\r\n";
     TodayRecord r;
-    EXPECT_EQ(ReadTodayRecord(file, 1, r).outcome, RecordOutcome::Found);
+    EXPECT_EQ(ReadTodayRecord(file, 1, r), engine::ReadOutcome::Whole);
     EXPECT_DOUBLE_EQ(r.timeZone, -4.5);
     EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 7));
     EXPECT_EQ(r.times[ZuhrTime]->seconds, Hm(12, 15));
@@ -118,23 +116,20 @@ TEST(TodayRecordTest, DamageBeforeTodayKeepsTheHeaderAndNoTimes) {
         const char* name;
         std::string file;
         int todayNo;
-        RecordStop stop;
-        std::optional<double> recordDayNo;
+        std::optional<double> recordDayNo;  // the last record read: the reading stopped there
     };
     const Case cases[] = {
         // Even when today's record follows the damage.
-        {"empty DayNo", Header() + Day(" 1", 1) + emptyDayNo + Day(" 3", 3), 3, RecordStop::EmptyDayNo, {}},
-        {"blank line", Header() + Day(" 1", 1) + "\r\n" + Day(" 2", 2), 2, RecordStop::EmptyDayNo, {}},
-        {"end of file", Header() + Day(" 1", 1) + Day(" 2", 2), 200, RecordStop::EndOfFile, 2},
-        {"unreadable Asr", Header() + Day(" 1", 1) + badAsr + Day(" 3", 3), 3, RecordStop::UnreadableField, 2},
+        {"empty DayNo", Header() + Day(" 1", 1) + emptyDayNo + Day(" 3", 3), 3, {}},
+        {"blank line", Header() + Day(" 1", 1) + "\r\n" + Day(" 2", 2), 2, {}},
+        {"end of file", Header() + Day(" 1", 1) + Day(" 2", 2), 200, 2},
+        {"unreadable Asr", Header() + Day(" 1", 1) + badAsr + Day(" 3", 3), 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TodayRecord r;
         r.times = Day1Times;  // the last call's reading
-        const auto reading = ReadTodayRecord(c.file, c.todayNo, r);
-        EXPECT_EQ(reading.outcome, RecordOutcome::Damaged);
-        EXPECT_EQ(reading.stop, c.stop);
+        EXPECT_EQ(ReadTodayRecord(c.file, c.todayNo, r), engine::ReadOutcome::Damaged);
         EXPECT_EQ(r.recordDayNo, c.recordDayNo);
         EXPECT_EQ(r.times, TodayTimes{});
         EXPECT_EQ(r.cityName, "Abha");
@@ -147,8 +142,7 @@ TEST(TodayRecordTest, FileCutInsideTheHeaderKeepsWhatWasRead) {
     TodayRecord r;
     r.latitude = 7;
     r.times = Day1Times;
-    const auto reading = ReadTodayRecord("Abha\r\n# Q\r\n 323.46\r\n", 1, r);
-    EXPECT_EQ(reading.stop, RecordStop::EndOfFile);
+    EXPECT_EQ(ReadTodayRecord("Abha\r\n# Q\r\n 323.46\r\n", 1, r), engine::ReadOutcome::Damaged);
     EXPECT_EQ(r.cityName, "Abha");
     EXPECT_DOUBLE_EQ(r.qiblahDirection, 323.46);
     EXPECT_DOUBLE_EQ(r.latitude, 7);
@@ -157,17 +151,20 @@ TEST(TodayRecordTest, FileCutInsideTheHeaderKeepsWhatWasRead) {
 
 TEST(TodayRecordTest, TextWhereTheLatitudeBelongsIsDamaged) {
     TodayRecord r;
-    const auto reading = ReadTodayRecord(Header("north 42.517 3") + Day(" 1", 1), 1, r);
-    EXPECT_EQ(reading.outcome, RecordOutcome::Damaged);
-    EXPECT_EQ(reading.stop, RecordStop::UnreadableField);
+    r.latitude = 7;
+    r.longitude = 8;
+    EXPECT_EQ(ReadTodayRecord(Header("north 42.517 3") + Day(" 1", 1), 1, r), engine::ReadOutcome::Damaged);
     EXPECT_DOUBLE_EQ(r.qiblahDirection, 323.46);
+    // The reading stopped at the latitude: neither it nor what follows was taken.
+    EXPECT_DOUBLE_EQ(r.latitude, 7);
+    EXPECT_DOUBLE_EQ(r.longitude, 8);
 }
 
 TEST(TodayRecordTest, EmptyTimeFieldMeansNoTime) {
     const std::string line = " 1, Jan 1,,#  6:29 AM#,# 12:15 PM#,#  3:30 PM#,#  5:55 PM#,#  7:15 PM#\r\n";
     TodayRecord r;
     r.times = Day1Times;
-    EXPECT_EQ(ReadTodayRecord(Header() + line, 1, r).outcome, RecordOutcome::Found);
+    EXPECT_EQ(ReadTodayRecord(Header() + line, 1, r), engine::ReadOutcome::Whole);
     EXPECT_FALSE(r.times[FajrTime]);
     EXPECT_TRUE(r.times[SunriseTime]);
 }
@@ -176,7 +173,7 @@ TEST(TodayRecordTest, ArbitraryBytesNeverFind) {
     TodayRecord r;
     for (const std::string& bytes :
          {std::string(), std::string("\0\0\0", 3), std::string("#,#,#,,,\r\r\n\n"), std::string(5000, ',')}) {
-        EXPECT_EQ(ReadTodayRecord(bytes, 1, r).outcome, RecordOutcome::Damaged);
+        EXPECT_EQ(ReadTodayRecord(bytes, 1, r), engine::ReadOutcome::Damaged);
     }
 }
 
@@ -185,21 +182,19 @@ TEST(TodayRecordFileTest, MissingFileChangesNothing) {
     TodayRecord r;
     r.cityName = "Before";
     r.times = Day1Times;
-    const auto reading = ReadTodayRecordAt(folder.file(engine::TimesFileName), 1, r);
-    EXPECT_EQ(reading.outcome, RecordOutcome::Missing);
-    EXPECT_EQ(reading.stop, RecordStop::CannotOpen);
+    EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 1, r), engine::ReadOutcome::Missing);
     EXPECT_EQ(r.cityName, "Before");
     EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 1));
     // A folder in the file's place cannot be read either.
     std::filesystem::create_directory(folder.file(engine::TimesFileName));
-    EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 1, r).outcome, RecordOutcome::Missing);
+    EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 1, r), engine::ReadOutcome::Missing);
 }
 
 TEST(TodayRecordFileTest, ReadsAFileInTheFolder) {
     test_support::TempFolder folder;
     folder.write(engine::TimesFileName, Header() + Day(" 1", 1) + Day(" 2", 2));
     TodayRecord r;
-    EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 2, r).outcome, RecordOutcome::Found);
+    EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 2, r), engine::ReadOutcome::Whole);
     EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 2));
 }
 
@@ -208,7 +203,7 @@ TEST(TodayRecordFileTest, AbhaFileHasEveryDay) {
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path;
     for (int day : {1, 60, 61, 366}) {
         TodayRecord r;
-        EXPECT_EQ(ReadTodayRecordAt(path, day, r).outcome, RecordOutcome::Found) << day;
+        EXPECT_EQ(ReadTodayRecordAt(path, day, r), engine::ReadOutcome::Whole) << day;
         EXPECT_EQ(r.cityName, "Abha");
         EXPECT_EQ(*r.recordDayNo, day);
         for (const auto& t : r.times) EXPECT_TRUE(t) << day;

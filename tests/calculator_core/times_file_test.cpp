@@ -27,7 +27,7 @@ TEST(TimesFile, WritesTheWholeFileOrLeavesTheOldOne) {
     const std::filesystem::path folder = pattern;
     const std::string path = (folder / "AzaanTimes.dat").string();
 
-    EXPECT_EQ(SaveTimesFile(path, Abha()), std::nullopt);
+    EXPECT_EQ(SaveTimesFile(path, Abha()), files::SaveResult::Saved());
     EXPECT_EQ(ReadBytes(path), ReadBytes(SUITE_TEST_DATA "/AzaanTimes_abha.dat"));
 
     // A full disk. The year goes to the disk at the end in one piece, so a disk that
@@ -48,7 +48,7 @@ TEST(TimesFile, WritesTheWholeFileOrLeavesTheOldOne) {
         {longCity, 0, stopped}, {longCity, 1000, stopped},
     };
     for (const auto& disk : fullDisks) {
-        files::SaveResult result;
+        files::SaveResult result = files::SaveResult::Saved();
         test_support::WithFileSizeLimit(disk.room, [&] {
             result = SaveTimesFile(path, disk.header);
             return true;

@@ -49,11 +49,11 @@ TEST_F(AtomicTextFileTest, CommitReplacesTheFileWithCrLfLines) {
     const fs::path file = folder / "AzaanTimes.dat";
     Write(file, "old");
     AtomicTextFile out;
-    ASSERT_EQ(out.open(file.string()), std::nullopt);
+    ASSERT_EQ(out.open(file.string()), SaveResult::Saved());
     EXPECT_TRUE(out.writeLine("Abha"));
     EXPECT_TRUE(out.writeLine(""));
     EXPECT_EQ(Read(file), "old");  // nothing changes before the commit
-    ASSERT_EQ(out.commit(), std::nullopt);
+    ASSERT_EQ(out.commit(), SaveResult::Saved());
     EXPECT_EQ(Read(file), "Abha\r\n\r\n");
     EXPECT_EQ(EntryCount(), 1u);  // no temporary file left
 }
@@ -63,14 +63,14 @@ TEST_F(AtomicTextFileTest, AbortAndDestructorKeepTheOldFile) {
     Write(file, "old");
     {
         AtomicTextFile out;
-        ASSERT_EQ(out.open(file.string()), std::nullopt);
+        ASSERT_EQ(out.open(file.string()), SaveResult::Saved());
         out.writeLine("new");
         out.abort();
         EXPECT_FALSE(out.writeLine("more"));
     }
     {
         AtomicTextFile out;
-        ASSERT_EQ(out.open(file.string()), std::nullopt);
+        ASSERT_EQ(out.open(file.string()), SaveResult::Saved());
         out.writeLine("new");
     }  // never committed
     EXPECT_EQ(Read(file), "old");
@@ -89,15 +89,15 @@ TEST_F(AtomicTextFileTest, FailuresKeepEverythingAndSayWhy) {
     EXPECT_EQ(out.open((folder / "missing" / "AzaanTimes.dat").string()), Refused("No such file or directory"));
     EXPECT_FALSE(out.writeLine("x"));
     const SaveResult failed = out.commit();
-    ASSERT_NE(failed, std::nullopt);
-    EXPECT_FALSE(failed->reason.empty());
+    ASSERT_FALSE(failed.saved());
+    EXPECT_FALSE(failed.failure().reason.empty());
     EXPECT_EQ(EntryCount(), 1u);
 }
 
 TEST_F(AtomicTextFileTest, WholeFileOfLinesOrTheReason) {
     const fs::path file = folder / "Daily.txt";
     Write(file, "old");
-    ASSERT_EQ(SaveTextFile(file.string(), {"a", "", "b"}), std::nullopt);
+    ASSERT_EQ(SaveTextFile(file.string(), {"a", "", "b"}), SaveResult::Saved());
     EXPECT_EQ(Read(file), "a\r\n\r\nb\r\n");
     EXPECT_EQ(SaveTextFile((folder / "missing" / "Daily.txt").string(), {"x"}), Refused("No such file or directory"));
     EXPECT_EQ(EntryCount(), 1u);
@@ -114,12 +114,12 @@ TEST_F(AtomicTextFileTest, ASaveStoppedPartWayKeepsTheOldFile) {
     EXPECT_EQ(EntryCount(), 1u);
 
     const std::vector<std::string> year(2000, std::string(100, 'x'));  // past one buffer's worth
-    SaveResult failure;
+    SaveResult result = SaveResult::Saved();
     test_support::WithFileSizeLimit(1000, [&] {
-        failure = SaveTextFile(file.string(), year);
+        result = SaveTextFile(file.string(), year);
         return true;
     });
-    EXPECT_EQ(failure, (SaveFailure{SaveFailure::Kind::StoppedPartWay, "File too large"}));
+    EXPECT_EQ(result, (SaveFailure{SaveFailure::Kind::StoppedPartWay, "File too large"}));
     EXPECT_EQ(Read(file), "old");
     EXPECT_EQ(EntryCount(), 1u);
 }
@@ -132,7 +132,7 @@ TEST_F(AtomicTextFileTest, AReadOnlyFileIsKeptAndTheReasonGiven) {
     AtomicTextFile out;
     EXPECT_EQ(out.open(file.string()), Refused("Permission denied"));
     EXPECT_FALSE(out.writeLine("new"));
-    EXPECT_NE(out.commit(), std::nullopt);
+    EXPECT_FALSE(out.commit().saved());
     EXPECT_EQ(Read(file), "old");
     EXPECT_EQ(EntryCount(), 1u);
 }
@@ -184,9 +184,9 @@ TEST_F(AtomicTextFileTest, TheSystemDecidesWhetherAnotherUserMayReplaceAFile) {
             GTEST_SKIP() << "the temporary folder keeps no access lists";
         }
         const int code = test_support::ExitCodeAsAnotherUser([&] {
-            const SaveResult failure = SaveTextFile(file.string(), {"new"});
-            if (!failure) return 0;
-            return *failure == Refused("Permission denied") ? 1 : 2;
+            const SaveResult result = SaveTextFile(file.string(), {"new"});
+            if (result.saved()) return 0;
+            return result == Refused("Permission denied") ? 1 : 2;
         });
         EXPECT_EQ(code, c.replaced ? 0 : 1) << c.what;
         EXPECT_EQ(Read(file), c.replaced ? "new\r\n" : "old") << c.what;
@@ -197,13 +197,13 @@ TEST_F(AtomicTextFileTest, TheSystemDecidesWhetherAnotherUserMayReplaceAFile) {
 TEST_F(AtomicTextFileTest, FolderAppearingBeforeCommitKeepsIt) {
     const fs::path file = folder / "AzaanTimes.dat";
     AtomicTextFile out;
-    ASSERT_EQ(out.open(file.string()), std::nullopt);
+    ASSERT_EQ(out.open(file.string()), SaveResult::Saved());
     out.writeLine("new");
     fs::create_directory(file);
     Write(file / "inside.txt", "kept");
     const SaveResult failed = out.commit();
-    ASSERT_NE(failed, std::nullopt);
-    EXPECT_FALSE(failed->reason.empty());
+    ASSERT_FALSE(failed.saved());
+    EXPECT_FALSE(failed.failure().reason.empty());
     EXPECT_EQ(Read(file / "inside.txt"), "kept");
     EXPECT_EQ(EntryCount(), 1u);
 }
@@ -215,9 +215,9 @@ TEST_F(AtomicTextFileTest, KeepsPermissionsAndFollowsLinks) {
     const fs::path link = folder / "AzaanTimes.dat";
     fs::create_symlink(real, link);
     AtomicTextFile out;
-    ASSERT_EQ(out.open(link.string()), std::nullopt);
+    ASSERT_EQ(out.open(link.string()), SaveResult::Saved());
     out.writeLine("new");
-    ASSERT_EQ(out.commit(), std::nullopt);
+    ASSERT_EQ(out.commit(), SaveResult::Saved());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Read(real), "new\r\n");
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
@@ -253,7 +253,7 @@ TEST_F(AtomicTextFileTest, TheModeComesOnlyFromTheUsersOwnFile) {
         ASSERT_EQ(::chown(file.c_str(), c.owner, c.owner), 0) << c.what;
         ASSERT_EQ(::chmod(file.c_str(), c.mode), 0) << c.what;
         if (c.secondName) fs::create_hard_link(file, folder / "second name");
-        EXPECT_EQ(SaveTextFile(file.string(), {"new"}), std::nullopt) << c.what;
+        EXPECT_EQ(SaveTextFile(file.string(), {"new"}), SaveResult::Saved()) << c.what;
         EXPECT_EQ(Read(file), "new\r\n") << c.what;
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0) << c.what;
@@ -280,7 +280,7 @@ TEST_F(AtomicTextFileTest, TheUsersOwnLinkLeadsToItsFile) {
     for (const Case& c : cases) {
         Write(real, "old");
         for (const auto& [name, text] : c.links) fs::create_symlink(text, folder / name);
-        EXPECT_EQ(SaveTextFile((folder / "AzaanTimes.dat").string(), {"new"}), std::nullopt) << c.what;
+        EXPECT_EQ(SaveTextFile((folder / "AzaanTimes.dat").string(), {"new"}), SaveResult::Saved()) << c.what;
         EXPECT_EQ(Read(real), "new\r\n") << c.what;
         for (const auto& link : c.links) {
             EXPECT_TRUE(fs::is_symlink(folder / link.first)) << c.what;
@@ -295,10 +295,10 @@ TEST_F(AtomicTextFileTest, TheUsersOwnLinkLeadsToItsFile) {
 TEST_F(AtomicTextFileTest, LargeFilesAreWrittenWhole) {
     const fs::path file = folder / "big.txt";
     AtomicTextFile out;
-    ASSERT_EQ(out.open(file.string()), std::nullopt);
+    ASSERT_EQ(out.open(file.string()), SaveResult::Saved());
     const std::string line(100, 'x');
     for (int i = 0; i < 5000; ++i) ASSERT_TRUE(out.writeLine(line));
-    ASSERT_EQ(out.commit(), std::nullopt);
+    ASSERT_EQ(out.commit(), SaveResult::Saved());
     EXPECT_EQ(fs::file_size(file), 5000u * 102u);
 }
 
@@ -320,7 +320,7 @@ TEST_F(AtomicTextFileTest, ReplacingALinkNeverWritesThroughIt) {
     fs::permissions(victim, fs::perms::owner_read);  // a link is no protected file of ours
     const fs::path link = folder / "Daily.txt";
     fs::create_symlink(victim, link);
-    ASSERT_EQ(SaveTextFile(link.string(), {"report"}, LinkAtPath::ReplaceLink), std::nullopt);
+    ASSERT_EQ(SaveTextFile(link.string(), {"report"}, LinkAtPath::ReplaceLink), SaveResult::Saved());
     EXPECT_EQ(Read(victim), "mine");
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(Read(link), "report\r\n");
@@ -328,7 +328,7 @@ TEST_F(AtomicTextFileTest, ReplacingALinkNeverWritesThroughIt) {
     const fs::path fifo = folder / "Weekly.txt";
     testing_support::FifoWithReader reader(fifo.string());
     ASSERT_TRUE(reader.made());
-    EXPECT_NE(SaveTextFile(fifo.string(), {"report"}, LinkAtPath::ReplaceLink), std::nullopt);
+    EXPECT_FALSE(SaveTextFile(fifo.string(), {"report"}, LinkAtPath::ReplaceLink).saved());
     EXPECT_TRUE(reader.stillThere());
 }
 
@@ -340,7 +340,7 @@ TEST_F(AtomicTextFileTest, ALinkAnotherUserPlantedIsReplacedNotFollowed) {
     Write(victim, "victim's year");
     const fs::path link = folder / "AzaanTimes.dat";
     ASSERT_TRUE(test_support::PlantLink(victim.string(), link.string()));
-    ASSERT_EQ(SaveTextFile(link.string(), {"new"}), std::nullopt);
+    ASSERT_EQ(SaveTextFile(link.string(), {"new"}), SaveResult::Saved());
     EXPECT_EQ(Read(victim), "victim's year");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
     EXPECT_EQ(Read(link), "new\r\n");

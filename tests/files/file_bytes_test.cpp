@@ -27,22 +27,22 @@ TEST_F(HostileReadTest, OnlyARegularFileWithinTheLimitIsRead) {
     struct Case {
         fs::path path;
         std::size_t limit;
-        FileRead status;
+        engine::ReadOutcome outcome;
         std::string bytes;
     } cases[] = {
-        {folder / "plain", 3, FileRead::Read, "abc"},
-        {folder / "plain", 2, FileRead::TooLong, ""},
-        {folder / "link", 3, FileRead::Read, "abc"},  // the user's own link is followed
-        {folder / "zero", 1 << 20, FileRead::CannotOpen, ""},
-        {"/dev/null", 3, FileRead::CannotOpen, ""},
-        {folder, 3, FileRead::CannotOpen, ""},
-        {folder / "missing", 3, FileRead::CannotOpen, ""},
+        {folder / "plain", 3, engine::ReadOutcome::Whole, "abc"},
+        {folder / "plain", 2, engine::ReadOutcome::Damaged, ""},
+        {folder / "link", 3, engine::ReadOutcome::Whole, "abc"},  // the user's own link is followed
+        {folder / "zero", 1 << 20, engine::ReadOutcome::Missing, ""},
+        {"/dev/null", 3, engine::ReadOutcome::Missing, ""},
+        {folder, 3, engine::ReadOutcome::Missing, ""},
+        {folder / "missing", 3, engine::ReadOutcome::Missing, ""},
         // A regular file of size 0 whose first read fails (EIO): no empty file.
-        {"/proc/self/mem", 1 << 20, FileRead::CannotOpen, ""},
+        {"/proc/self/mem", 1 << 20, engine::ReadOutcome::Missing, ""},
     };
     for (const Case& c : cases) {
         const FileBytes read = ReadFileBytes(c.path.string(), c.limit);
-        EXPECT_EQ(read.status, c.status) << c.path << " limit " << c.limit;
+        EXPECT_EQ(read.outcome, c.outcome) << c.path << " limit " << c.limit;
         EXPECT_EQ(read.bytes, c.bytes) << c.path;
     }
 }

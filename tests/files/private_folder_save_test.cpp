@@ -79,7 +79,7 @@ TEST_F(PrivateFolderSaveTest, AFolderSomeoneElseCouldWriteIntoTakesNothing) {
         const SaveFailure refused{SaveFailure::Kind::FolderRefused, c.why};
         EXPECT_EQ(file.open(c.folder + "Daily.txt", LinkAtPath::ReplaceLink, FolderRule::UsersAlone), refused);
         EXPECT_FALSE(file.writeLine("a schedule"));
-        EXPECT_NE(file.commit(), std::nullopt);
+        EXPECT_FALSE(file.commit().saved());
         EXPECT_EQ(SaveTextFile(c.folder + "Daily.txt", {"a schedule"}, LinkAtPath::ReplaceLink, FolderRule::UsersAlone),
                   refused);
         EXPECT_EQ(Entries(fs::canonical(c.folder)), before);
@@ -96,7 +96,8 @@ TEST_F(PrivateFolderSaveTest, TheUsersOwnFolderTakesTheSave) {
     for (const std::string& where : {own + "/", own, shared + "/", viaLink + "/", viaLink + "//"}) {
         SCOPED_TRACE(where);
         const std::string path = (where.back() == '/' ? where : where + "/") + "Daily.txt";
-        ASSERT_EQ(SaveTextFile(path, {"a schedule"}, LinkAtPath::ReplaceLink, FolderRule::UsersAlone), std::nullopt);
+        ASSERT_EQ(SaveTextFile(path, {"a schedule"}, LinkAtPath::ReplaceLink, FolderRule::UsersAlone),
+                  SaveResult::Saved());
         EXPECT_EQ(test_support::TempFolder::Read(path), "a schedule\r\n");
     }
     EXPECT_FALSE(fs::is_symlink(viaLink + "/Daily.txt"));
@@ -106,7 +107,7 @@ TEST_F(PrivateFolderSaveTest, TheUsersOwnFolderTakesTheSave) {
 // Without the rule, a save goes wherever the path leads, as before.
 TEST_F(PrivateFolderSaveTest, TheRuleIsOnlyForSavesThatAskForIt) {
     const std::string open = folder("open", 0777, me);
-    ASSERT_EQ(SaveTextFile(open + "/DST.TXT", {"0"}), std::nullopt);
+    ASSERT_EQ(SaveTextFile(open + "/DST.TXT", {"0"}), SaveResult::Saved());
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ TEST(AppendToExistingFileTest, OnlyAFileThatIsThereAndFitsTakesTheBytes) {
         SaveResult result;
         const char* book;  // the book's bytes afterwards
     } cases[] = {
-        {"a file that fits", "book", std::nullopt, "kept+"},
-        {"the user's own link", "own link", std::nullopt, "kept+"},
-        {"the user's own links in a row", "own link to own link", std::nullopt, "kept+"},
+        {"a file that fits", "book", SaveResult::Saved(), "kept+"},
+        {"the user's own link", "own link", SaveResult::Saved(), "kept+"},
+        {"the user's own links in a row", "own link to own link", SaveResult::Saved(), "kept+"},
         {"a missing file", "missing", noFile, "kept"},
         {"a link another user planted", "planted link", noFile, "kept"},
         {"a file too long", "long", noFile, "kept"},
@@ -102,12 +102,12 @@ TEST(AppendToExistingFileTest, OnlyAFileThatIsThereAndFitsTakesTheBytes) {
     // A full disk part way through: the part that got in goes again.
     test_support::TempFolder folder;
     folder.write("book", "kept");
-    SaveResult failure;
+    SaveResult result = SaveResult::Saved();
     test_support::WithFileSizeLimit(6, [&] {
-        failure = AppendToExistingFile(folder.file("book"), "more", [](std::uintmax_t) { return true; });
+        result = AppendToExistingFile(folder.file("book"), "more", [](std::uintmax_t) { return true; });
         return true;
     });
-    EXPECT_EQ(failure, (SaveFailure{SaveFailure::Kind::StoppedPartWay, "File too large"}));
+    EXPECT_EQ(result, (SaveFailure{SaveFailure::Kind::StoppedPartWay, "File too large"}));
     EXPECT_EQ(folder.read("book"), "kept");
 }
 
@@ -189,7 +189,7 @@ TEST(ReadingTest, AFifoOrADeviceIsNeverOpened) {
     for (const char* name : {"fifo", "device", "link to device"}) {
         OpeningCount openings(folder.file(name));
         ASSERT_TRUE(openings.watching()) << name;
-        EXPECT_EQ(ReadFileBytes(folder.file(name), 100).status, FileRead::CannotOpen) << name;
+        EXPECT_EQ(ReadFileBytes(folder.file(name), 100).outcome, engine::ReadOutcome::Missing) << name;
         EXPECT_FALSE(IsReadableRegularFileOrNothing(folder.file(name))) << name;
         EXPECT_EQ(openings.count(), 0) << name;
     }

@@ -26,7 +26,7 @@ std::string KilledSave(const test_support::TempFolder& folder, const std::string
     const pid_t child = ::fork();
     if (child == 0) {
         AtomicTextFile file;
-        const bool ok = !file.open(folder.file(target)) && file.writeLine("half a year");
+        const bool ok = file.open(folder.file(target)).saved() && file.writeLine("half a year");
         ::_exit(ok ? 0 : 1);  // killed: no destructor, no commit
     }
     int status = 0;
@@ -86,7 +86,7 @@ TEST(SaveLeftoversTest, TheNextSaveRemovesOnlyItsOwnDeadLeftovers) {
         const std::string entry = c.make(folder, leftover);
         test_support::Age(folder.file(entry), c.ageMinutes);
 
-        ASSERT_EQ(SaveTextFile(folder.file(target), {"new year"}), std::nullopt) << c.what;
+        ASSERT_EQ(SaveTextFile(folder.file(target), {"new year"}), SaveResult::Saved()) << c.what;
         EXPECT_EQ(folder.read(target), "new year\r\n") << c.what;
         EXPECT_EQ(fs::exists(fs::symlink_status(folder.file(entry))), !c.removed) << c.what << ": " << entry;
     }
