@@ -4,9 +4,9 @@
 #include "desktop/path_text.h"
 #include "desktop/private_folder.h"
 #include "engine/times_file.h"
-#include "files/atomic_file.h"
+#include "files/save.h"
 #include "files/path_parts.h"
-#include "files/times_file_at.h"
+#include "files/reading.h"
 #include "window_common/window_text.h"
 
 using window_common::Q;

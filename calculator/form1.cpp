@@ -13,7 +13,7 @@
 #include "engine/leading_number.h"
 #include "engine/qibla.h"
 #include "engine/times_file.h"
-#include "files/name_look.h"
+#include "files/save.h"
 #include "window_common/centre_window.h"
 #include "window_common/program_icon.h"
 #include "window_common/twips.h"

@@ -1,9 +1,8 @@
 #include "desktop/lock_file.h"
 
-#include "files/leftover_name.h"
-#include "files/link_rule.h"
+#include "files/leftovers.h"
+#include "files/ownership.h"
 #include "files/path_parts.h"
-#include "files/save_leftovers.h"
 
 #include <atomic>
 #include <cerrno>

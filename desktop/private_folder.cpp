@@ -1,7 +1,7 @@
 #include "desktop/private_folder.h"
 
 #include "files/path_parts.h"
-#include "files/private_folder_rule.h"
+#include "files/ownership.h"
 
 #include <cerrno>
 #include <cstdlib>

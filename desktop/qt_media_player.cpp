@@ -2,7 +2,7 @@
 
 #include "desktop/path_text.h"
 #include "desktop/volume.h"
-#include "files/regular_file.h"
+#include "files/reading.h"
 
 #include <QUrl>
 

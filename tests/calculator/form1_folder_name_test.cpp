@@ -5,7 +5,7 @@
 
 #include "desktop/path_text.h"
 #include "engine/times_file.h"
-#include "files/times_file_at.h"
+#include "files/reading.h"
 
 #include <filesystem>
 

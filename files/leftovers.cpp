@@ -1,4 +1,4 @@
-#include "files/save_leftovers.h"
+#include "files/leftovers.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,12 +9,32 @@
 
 #include <cerrno>
 #include <ctime>
+#include <limits>
 
-#include "files/link_rule.h"
-#include "files/save_temp_name.h"
+#include "files/ownership.h"
 
 namespace files {
 namespace {
+
+// A decimal number as printf writes it: digits, no sign, no leading zero.
+std::optional<unsigned long long> TakeNumber(std::string_view& text, unsigned long long max) {
+    std::size_t n = 0;
+    unsigned long long value = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9') {
+        value = value * 10 + static_cast<unsigned>(text[n] - '0');
+        if (value > max) return std::nullopt;
+        ++n;
+    }
+    if (n == 0 || (n > 1 && text[0] == '0')) return std::nullopt;
+    text.remove_prefix(n);
+    return value;
+}
+
+bool TakeChar(std::string_view& text, char c) {
+    if (text.empty() || text[0] != c) return false;
+    text.remove_prefix(1);
+    return true;
+}
 
 // A folder others can fill is looked through only so far, so that a save
 // never crawls through an endless listing.
@@ -69,8 +89,15 @@ void RemoveDeadLeftovers(int folderFd, const LeftoverOwner& owner) {
     ::closedir(listing);
 }
 
-void RemoveSaveLeftovers(int folderFd, const std::string& targetName) {
-    RemoveDeadLeftovers(folderFd, [&](std::string_view entry) { return SaveTempNameOwner(entry, targetName); });
+std::optional<pid_t> ProcessNamedIn(std::string_view entry, std::string_view start, std::string_view& rest) {
+    if (entry.substr(0, start.size()) != start) return std::nullopt;
+    std::string_view text = entry.substr(start.size());
+    if (!TakeChar(text, '.')) return std::nullopt;
+    const auto pid = TakeNumber(text, static_cast<unsigned long long>(std::numeric_limits<pid_t>::max()));
+    if (!pid || *pid == 0 || !TakeChar(text, '.')) return std::nullopt;
+    if (!TakeNumber(text, std::numeric_limits<unsigned>::max())) return std::nullopt;
+    rest = text;
+    return static_cast<pid_t>(*pid);
 }
 
 }  // namespace files

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "files/link_rule.h"
+#include "files/ownership.h"
 #include "tests/support/planted_link.h"
 #include "tests/support/temp_folder.h"
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "files/atomic_file.h"
+#include "files/save.h"
 #include "tests/support/leftover_cases.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "files/atomic_file.h"
+#include "files/save.h"
 
 #include <cerrno>
 #include <climits>
@@ -7,23 +7,64 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
+#include <random>
 #include <utility>
 #include <vector>
 
-#include "files/internal/write_all_bytes.h"
-#include "files/link_rule.h"
+#include "files/internal/descriptors.h"
+#include "files/leftovers.h"
+#include "files/ownership.h"
 #include "files/path_parts.h"
-#include "files/private_folder_rule.h"
-#include "files/regular_file.h"
-#include "files/save_leftovers.h"
-#include "files/save_temp_name.h"
 
 namespace files {
 namespace {
 
+using internal::kLinkHops;
+
 constexpr std::size_t kFlushAt = 1 << 16;
-// As many links in a row as the system itself follows.
-constexpr int kLinkHops = 40;
+
+constexpr std::string_view TempSuffix = ".tmp";
+constexpr std::size_t TempHexDigits = 8;
+
+bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// The temporary file a save writes beside its target before the rename:
+// ".<target>.<pid>.<n>.<8 hex digits>.tmp", unique to this process and call.
+std::string SaveTempName(std::string_view targetName) {
+    static std::atomic<unsigned> counter{0};
+    thread_local std::mt19937 random{std::random_device{}()};
+    char buf[64];
+    std::snprintf(buf, sizeof buf, ".%ld.%u.%08x", static_cast<long>(::getpid()), counter++,
+                  static_cast<unsigned>(random()));
+    return "." + std::string(targetName) + buf + std::string(TempSuffix);
+}
+
+// The process that made entry, when entry is exactly such a temporary name of
+// targetName (nothing before or after, digits as the writer prints them).
+std::optional<pid_t> SaveTempNameOwner(std::string_view entry, std::string_view targetName) {
+    if (entry.empty() || entry[0] != '.') return std::nullopt;
+    std::string_view rest;
+    const auto pid = ProcessNamedIn(entry.substr(1), targetName, rest);
+    // Then "." + 8 hex digits + ".tmp", and nothing after.
+    if (!pid || rest.size() != 1 + TempHexDigits + TempSuffix.size() || rest[0] != '.' ||
+        rest.substr(1 + TempHexDigits) != TempSuffix)
+        return std::nullopt;
+    for (std::size_t i = 1; i <= TempHexDigits; ++i)
+        if (!IsLowerHex(rest[i])) return std::nullopt;
+    return pid;
+}
+
+// Removes what saves of targetName that were killed before their rename left in
+// the folder (an O_PATH or open handle): temporary files of the writer's own
+// name pattern for that target, regular files of this user, untouched for ten
+// minutes, whose process no longer runs. Anything else is left as it is:
+// another user's file, a link, a folder or FIFO, a name that only looks alike,
+// a save still running here or, for all this machine can tell, elsewhere.
+void RemoveSaveLeftovers(int folderFd, const std::string& targetName) {
+    RemoveDeadLeftovers(folderFd, [&](std::string_view entry) { return SaveTempNameOwner(entry, targetName); });
+}
 
 std::string Reason(int err) { return std::strerror(err); }
 
@@ -279,6 +320,14 @@ SaveResult SaveTextFile(const std::string& path, const std::vector<std::string>&
         return true;
     };
     return SaveTextFile(path, writeLines, links, folders);
+}
+
+Standing LookAtName(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return Standing::Nothing;
+    if (S_ISREG(st.st_mode)) return Standing::RegularFile;
+    if (S_ISDIR(st.st_mode)) return Standing::Folder;
+    return Standing::Other;
 }
 
 }  // namespace files

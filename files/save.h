@@ -1,14 +1,65 @@
+// Where a save is decided: the one writer every save goes through, the one
+// look at a name a caller may take before it, and how a save says whether it
+// took place. On failure the file at the name is as it was.
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/line_sink.h"
-#include "files/save_failure.h"
 
 namespace files {
+
+struct SaveFailure {
+    enum class Kind {
+        Refused,         // the system refused, or no regular file stands at the name
+        FolderRefused,   // the folder is not the user's alone
+        StoppedPartWay,  // the content could not be written whole
+        NoFileToAppend,  // an append found no file fit to take it; nothing was written
+    };
+    Kind kind = Kind::Refused;
+    // Plain English: the system's reason ("No such file or directory", "Not a
+    // regular file"); for FolderRefused the end of a sentence ("it belongs to
+    // another user"); for StoppedPartWay empty when the content's writer stopped
+    // rather than the disk; for NoFileToAppend empty.
+    std::string reason;
+
+    bool operator==(const SaveFailure&) const = default;
+};
+
+// Saved, or the failure that kept the file as it was. There is no conversion
+// to bool: saved() says which, so a test cannot be read the wrong way round.
+class [[nodiscard]] SaveResult {
+public:
+    static SaveResult Saved() { return SaveResult(); }
+    SaveResult(SaveFailure failure) : failure_(std::move(failure)) {}  // implicit: a failure is a result
+
+    bool saved() const { return !failure_; }
+    // Only for a result that is not saved().
+    const SaveFailure& failure() const { return failure_.value(); }
+
+    bool operator==(const SaveResult&) const = default;
+
+private:
+    SaveResult() = default;
+    std::optional<SaveFailure> failure_;
+};
+
+// For test messages.
+inline std::ostream& operator<<(std::ostream& out, const SaveFailure& failure) {
+    return out << "SaveFailure(" << static_cast<int>(failure.kind) << ", \"" << failure.reason << "\")";
+}
+inline std::ostream& operator<<(std::ostream& out, const SaveResult& result) {
+    return result.saved() ? out << "Saved" : out << result.failure();
+}
+
+// The reason text for a target that is no regular file.
+inline constexpr const char* NotARegularFile = "Not a regular file";
 
 // What a symbolic link standing at the path means: the user's own link to the
 // file to replace, or a name in a folder others may plant links in, whose link
@@ -78,5 +129,18 @@ SaveResult SaveTextFile(const std::string& path, const ContentWriter& write, Lin
                         FolderRule folders = FolderRule::Any);
 SaveResult SaveTextFile(const std::string& path, const std::vector<std::string>& lines,
                         LinkAtPath links = LinkAtPath::Follow, FolderRule folders = FolderRule::Any);
+
+// What stands at a name, from one look: for a caller that chooses its question
+// or refusal before a save, which decides again from its own look.
+enum class Standing {
+    Nothing,      // nothing there, or the look could not reach it: the save says why
+    RegularFile,  // a regular file
+    Folder,       // a folder
+    Other,        // a FIFO, a device, a socket
+};
+
+// One stat() of path. A link is followed, as a save follows one, so a link
+// reports what it leads to, and a link leading nowhere reports Nothing.
+Standing LookAtName(const std::string& path);
 
 }  // namespace files

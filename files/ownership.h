@@ -1,4 +1,4 @@
-// Whose a symbolic link is decides what it means. The user's own link is
+// Whose a file or folder is. Whose a symbolic link is decides what it means. The user's own link is
 // followed. Another user's, in a folder others can write into, leads wherever
 // they chose: it is never written through, only replaced itself. Likewise only
 // a regular file of the user's own with exactly one name is ever taken as the
@@ -8,6 +8,8 @@
 #pragma once
 
 #include <sys/stat.h>
+
+#include <sys/types.h>
 
 #include <string>
 
@@ -22,5 +24,12 @@ bool IsUsersOwnFileWithOneName(const struct stat& st);
 
 // Another user's link standing at path, from a look that follows no link.
 bool IsPlantedLink(const std::string& path);
+
+// When a folder is the user's alone: nobody else can plant files or links in
+// it. Empty when st (from a look that follows no link) is a real folder
+// belonging to user that no one else can write into; else why not, as the end
+// of a sentence: "it is a link", "it is no folder", "it belongs to another
+// user", "others can write into it".
+std::string WhyNotPrivateFolder(const struct stat& st, uid_t user);
 
 }  // namespace files

@@ -9,11 +9,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <fstream>
 
-#include "files/file_bytes.h"
-#include "files/regular_file.h"
+#include "files/reading.h"
 #include "tests/support/fifo.h"
-#include "tests/support/file_size_limit.h"
 #include "tests/support/made_device.h"
 #include "tests/support/planted_link.h"
 #include "tests/support/temp_folder.h"
@@ -51,64 +50,6 @@ TEST(OpenRegularFileTest, NeverCutsNorMakesAFile) {
         EXPECT_FALSE(fs::exists(folder.file("missing"))) << c.what;
         EXPECT_FALSE(fs::exists(elsewhere.file("made"))) << c.what;
     }
-}
-
-// An append goes only onto the user's own regular file with one name that is
-// there and fits, reached through links of the user's own; anything else is left
-// as it was for a whole save.
-TEST(AppendToExistingFileTest, OnlyAFileThatIsThereAndFitsTakesTheBytes) {
-    const SaveFailure noFile{SaveFailure::Kind::NoFileToAppend, ""};
-    struct Case {
-        const char* what;
-        const char* name;
-        SaveResult result;
-        const char* book;  // the book's bytes afterwards
-    } cases[] = {
-        {"a file that fits", "book", SaveResult::Saved(), "kept+"},
-        {"the user's own link", "own link", SaveResult::Saved(), "kept+"},
-        {"the user's own links in a row", "own link to own link", SaveResult::Saved(), "kept+"},
-        {"a missing file", "missing", noFile, "kept"},
-        {"a link another user planted", "planted link", noFile, "kept"},
-        {"a file too long", "long", noFile, "kept"},
-        {"a second name of another file of the user's", "second name", noFile, "kept"},
-        {"another user's file", "their file", noFile, "kept"},
-        {"the user's own link to another user's link", "own link to theirs", noFile, "kept"},
-    };
-    for (const Case& c : cases) {
-        test_support::TempFolder folder, elsewhere;
-        folder.write("book", "kept");
-        folder.write("long", "0123456789");
-        folder.write("their file", "their");
-        ASSERT_EQ(::chown(folder.file("their file").c_str(), test_support::AnotherUser, test_support::AnotherUser), 0);
-        elsewhere.write("theirs", "theirs");
-        elsewhere.write("profile", "profile");
-        fs::create_hard_link(elsewhere.file("profile"), folder.file("second name"));
-        fs::create_symlink(folder.file("book"), folder.file("own link"));
-        fs::create_symlink("own link", folder.file("own link to own link"));
-        ASSERT_TRUE(test_support::PlantLink(elsewhere.file("theirs"), folder.file("planted link"))) << c.what;
-        ASSERT_TRUE(test_support::PlantLink(elsewhere.file("theirs"), elsewhere.file("their link"))) << c.what;
-        fs::create_symlink(elsewhere.file("their link"), folder.file("own link to theirs"));
-
-        const auto fits = [](std::uintmax_t size) { return size < 10; };
-        EXPECT_EQ(AppendToExistingFile(folder.file(c.name), "+", fits), c.result) << c.what;
-        EXPECT_EQ(folder.read("book"), c.book) << c.what;
-        EXPECT_EQ(folder.read("long"), "0123456789") << c.what;
-        EXPECT_EQ(folder.read("their file"), "their") << c.what;
-        EXPECT_EQ(elsewhere.read("theirs"), "theirs") << c.what;
-        EXPECT_EQ(elsewhere.read("profile"), "profile") << c.what;
-        EXPECT_FALSE(fs::exists(folder.file("missing"))) << c.what;
-    }
-
-    // A full disk part way through: the part that got in goes again.
-    test_support::TempFolder folder;
-    folder.write("book", "kept");
-    SaveResult result = SaveResult::Saved();
-    test_support::WithFileSizeLimit(6, [&] {
-        result = AppendToExistingFile(folder.file("book"), "more", [](std::uintmax_t) { return true; });
-        return true;
-    });
-    EXPECT_EQ(result, (SaveFailure{SaveFailure::Kind::StoppedPartWay, "File too large"}));
-    EXPECT_EQ(folder.read("book"), "kept");
 }
 
 // What may be handed to a reader that opens by name (the media player): never a name whose opening waits.
@@ -193,6 +134,87 @@ TEST(ReadingTest, AFifoOrADeviceIsNeverOpened) {
         EXPECT_FALSE(IsReadableRegularFileOrNothing(folder.file(name))) << name;
         EXPECT_EQ(openings.count(), 0) << name;
     }
+}
+
+namespace fs = std::filesystem;
+
+class HostileReadTest : public ::testing::Test {
+protected:
+    static void Write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+    test_support::TempFolder temp;
+    const fs::path folder = temp.path();
+};
+
+TEST_F(HostileReadTest, OnlyARegularFileWithinTheLimitIsRead) {
+    Write(folder / "plain", "abc");
+    fs::create_symlink(folder / "plain", folder / "link");
+    fs::create_symlink("/dev/zero", folder / "zero");
+    struct Case {
+        fs::path path;
+        std::size_t limit;
+        engine::ReadOutcome outcome;
+        std::string bytes;
+    } cases[] = {
+        {folder / "plain", 3, engine::ReadOutcome::Whole, "abc"},
+        {folder / "plain", 2, engine::ReadOutcome::Damaged, ""},
+        {folder / "link", 3, engine::ReadOutcome::Whole, "abc"},  // the user's own link is followed
+        {folder / "zero", 1 << 20, engine::ReadOutcome::Missing, ""},
+        {"/dev/null", 3, engine::ReadOutcome::Missing, ""},
+        {folder, 3, engine::ReadOutcome::Missing, ""},
+        {folder / "missing", 3, engine::ReadOutcome::Missing, ""},
+        // A regular file of size 0 whose first read fails (EIO): no empty file.
+        {"/proc/self/mem", 1 << 20, engine::ReadOutcome::Missing, ""},
+    };
+    for (const Case& c : cases) {
+        const FileBytes read = ReadFileBytes(c.path.string(), c.limit);
+        EXPECT_EQ(read.outcome, c.outcome) << c.path << " limit " << c.limit;
+        EXPECT_EQ(read.bytes, c.bytes) << c.path;
+    }
+}
+
+// The times file read from its path: only a regular file within the reader's limit gives a year.
+namespace fs = std::filesystem;
+using engine::ReadOutcome;
+using engine::TimesFileByteLimit;
+using engine::TimesFileData;
+
+class TimesFileAtTest : public ::testing::Test {
+protected:
+    test_support::TempFolder temp;
+    const fs::path folder = temp.path();
+};
+
+TEST_F(TimesFileAtTest, TimesFileAsFifoOrDeviceIsMissingAtOnce) {
+    const fs::path fifo = folder / "AzaanTimes.dat";
+    testing_support::FifoWithWriter writer(fifo.string());
+    ASSERT_TRUE(writer.made());
+    TimesFileData data;
+    EXPECT_EQ(ReadTimesFileAt(fifo.string(), data), ReadOutcome::Missing);
+
+    fs::create_symlink("/dev/null", folder / "null.dat");
+    EXPECT_EQ(ReadTimesFileAt((folder / "null.dat").string(), data), ReadOutcome::Missing);
+}
+
+TEST_F(TimesFileAtTest, TimesFileLongerThanItsLimitIsDamaged) {
+    const fs::path path = folder / "AzaanTimes.dat";
+    const fs::path abha = SUITE_TEST_DATA "/AzaanTimes_abha.dat";
+    const std::size_t size = fs::file_size(abha);
+    // Nothing after the last record is read, so only the length makes the difference.
+    fs::copy_file(abha, path);
+    fs::resize_file(path, TimesFileByteLimit);
+    TimesFileData data;
+    EXPECT_EQ(ReadTimesFileAt(path.string(), data), ReadOutcome::Whole);
+    fs::resize_file(path, TimesFileByteLimit + 1);
+    EXPECT_EQ(ReadTimesFileAt(path.string(), data), ReadOutcome::Damaged);
+    EXPECT_LT(size, TimesFileByteLimit / 16);  // far above any real file
+}
+
+TEST_F(TimesFileAtTest, TimesFileIsReadWholeFromItsPath) {
+    TimesFileData data;
+    EXPECT_EQ(ReadTimesFileAt("/nonexistent/folder/AzaanTimes.dat", data), ReadOutcome::Missing);
+    EXPECT_EQ(ReadTimesFileAt("/", data), ReadOutcome::Missing);
+    EXPECT_EQ(ReadTimesFileAt(SUITE_TEST_DATA "/AzaanTimes_abha.dat", data), ReadOutcome::Whole);
 }
 
 }  // namespace

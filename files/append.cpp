@@ -1,86 +1,24 @@
-#include "files/regular_file.h"
+#include "files/append.h"
 
-#include "files/internal/write_all_bytes.h"
-#include "files/link_rule.h"
-#include "files/path_parts.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
+
+#include "files/internal/descriptors.h"
+#include "files/ownership.h"
+#include "files/path_parts.h"
 
 namespace files {
 
-namespace {
-
-// Opens the very file a look holds (an O_PATH handle): whatever is swapped in
-// at the name meanwhile is never opened instead. Without /proc the name is
-// opened again (at, name), and the caller judges what it holds then.
-int OpenThroughLook(int look, int at, const std::string& name, int flags) {
-    // That name is a link to the file itself, to be followed.
-    const int fd = ::open(("/proc/self/fd/" + std::to_string(look)).c_str(), flags & ~O_NOFOLLOW);
-    if (fd >= 0 || errno != ENOENT) return fd;
-    return ::openat(at, name.c_str(), flags);
-}
-
-}  // namespace
-
-int OpenRegularFile(const std::string& path, int flags) {
-    // Writing, cutting or making would act before the file is known to be a
-    // regular one of the user's, and through whatever link stands at the name:
-    // files are appended to and saved by their own writers instead.
-    if ((flags & (O_WRONLY | O_RDWR | O_TRUNC | O_CREAT)) != 0) {
-        errno = EINVAL;
-        return -1;
-    }
-    // A FIFO or device is never opened at all: the look holds the file without
-    // opening it, and only the regular file it found is opened, through the
-    // look itself, so nothing swapped in meanwhile is ever opened instead.
-    const int look = ::open(path.c_str(), O_PATH | O_CLOEXEC);
-    if (look < 0) return -1;
-    struct stat st {};
-    if (::fstat(look, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(look);
-        errno = EINVAL;
-        return -1;
-    }
-    const int fd = OpenThroughLook(look, AT_FDCWD, path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    const int openErr = errno;
-    ::close(look);
-    if (fd < 0) {
-        errno = openErr;
-        return -1;
-    }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev ||
-        opened.st_ino != st.st_ino) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-        return -1;
-    }
-    return fd;
-}
-
-bool IsReadableRegularFileOrNothing(const std::string& path) {
-    const int fd = OpenRegularFile(path, O_RDONLY);
-    if (fd < 0) return errno == ENOENT;
-    ::close(fd);
-    return true;
-}
+using internal::kLinkHops;
+using internal::OpenThroughLook;
 
 namespace {
-
-// As many links in a row as the system itself follows.
-constexpr int kLinkHops = 40;
 
 // The file at folder/name opened to append to, never made: reached only
 // through links the user owns, each looked at where it stands without

@@ -13,8 +13,10 @@
 #include <thread>
 #include <utility>
 #include <vector>
+#include <functional>
+#include <algorithm>
 
-#include "files/atomic_file.h"
+#include "files/save.h"
 #include "tests/support/as_another_user.h"
 #include "tests/support/fifo.h"
 #include "tests/support/file_size_limit.h"
@@ -385,6 +387,148 @@ TEST_F(AtomicTextFileTest, ALinkSwappedInDuringSavesIsNeverWrittenThrough) {
         other.join();
         EXPECT_EQ(Read(victim), "victim's year") << "written through on call " << calls;
     }
+}
+
+// One look at a name tells what stands there, following a link to what it leads to.
+namespace fs = std::filesystem;
+
+// What a case puts at the name, and what the look should find there.
+struct NameCase {
+    const char* what;
+    std::function<void(const test_support::TempFolder&, const std::string&)> make;
+    Standing standing;
+};
+
+TEST(LookAtNameTest, TellsWhatStandsAtTheName) {
+    const NameCase cases[] = {
+        {"nothing there", [](auto&, auto&) {}, Standing::Nothing},
+        {"a regular file", [](auto& f, auto&) { f.write("name", "bytes"); }, Standing::RegularFile},
+        {"a folder", [](auto&, auto& p) { fs::create_directory(p); }, Standing::Folder},
+        {"a device", [](auto&, auto& p) { fs::create_symlink("/dev/null", p); }, Standing::Other},
+        {"the user's own link to a file",
+         [](auto& f, auto& p) {
+             f.write("real", "bytes");
+             fs::create_symlink(f.file("real"), p);
+         },
+         Standing::RegularFile},
+        {"a planted link to a folder",
+         [](auto& f, auto& p) {
+             fs::create_directory(f.file("elsewhere"));
+             ASSERT_TRUE(test_support::PlantLink(f.file("elsewhere"), p));
+         },
+         Standing::Folder},
+        {"a planted link leading nowhere",
+         [](auto& f, auto& p) { ASSERT_TRUE(test_support::PlantLink(f.file("gone"), p)); }, Standing::Nothing},
+    };
+    for (const NameCase& c : cases) {
+        test_support::TempFolder folder;
+        const std::string path = folder.file("name");
+        c.make(folder, path);
+        EXPECT_EQ(LookAtName(path), c.standing) << c.what;
+    }
+
+    test_support::TempFolder folder;
+    testing_support::FifoWithWriter fifo(folder.file("fifo"));
+    ASSERT_TRUE(fifo.made());
+    EXPECT_EQ(LookAtName(folder.file("fifo")), Standing::Other);
+
+    // A name under a file: no entry can stand there; the save will say why.
+    folder.write("file", "bytes");
+    EXPECT_EQ(LookAtName(folder.file("file") + "/name"), Standing::Nothing);
+}
+
+// A save that must land in a folder of the user's alone (the schedules): the
+// writer judges the very folder it holds, so a folder remade under the name by
+// someone else after it was judged takes nothing.
+namespace fs = std::filesystem;
+
+std::vector<std::string> Entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class PrivateFolderSaveTest : public ::testing::Test {
+protected:
+    // A folder of the given mode, handed to owner.
+    std::string folder(const std::string& name, mode_t mode, uid_t owner) const {
+        const std::string path = temp.file(name);
+        EXPECT_TRUE(fs::create_directory(path));
+        EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+        EXPECT_EQ(::chown(path.c_str(), owner, owner), 0);
+        return path;
+    }
+    std::string link(const std::string& name, const std::string& target, bool theirs) const {
+        const std::string path = temp.file(name);
+        if (theirs)
+            EXPECT_TRUE(test_support::PlantLink(target, path));
+        else
+            fs::create_symlink(target, path);
+        return path;
+    }
+
+    test_support::TempFolder temp;
+    const uid_t me = ::getuid();
+    const uid_t them = test_support::AnotherUser;
+};
+
+TEST_F(PrivateFolderSaveTest, AFolderSomeoneElseCouldWriteIntoTakesNothing) {
+    const std::string own = folder("own", 0700, me);
+    struct Case {
+        const char* what;
+        std::string folder;  // as handed to the writer, with its trailing "/"
+        const char* why;
+    };
+    const Case cases[] = {
+        {"another user's folder", folder("theirs", 0700, them) + "/", "it belongs to another user"},
+        {"open to the group", folder("group", 0770, me) + "/", "others can write into it"},
+        {"open to all", folder("all", 0777, me) + "/", "others can write into it"},
+        {"open to all, sticky", folder("sticky", 01777, me) + "/", "others can write into it"},
+        {"another user's link to the user's own folder", link("their-link", own, true) + "/", "it is a link"},
+        {"the user's link to another user's folder", link("my-link-theirs", folder("theirs2", 0700, them), false) + "/",
+         "it belongs to another user"},
+        {"the user's link to a folder open to all", link("my-link-open", folder("open2", 0777, me), false) + "/",
+         "others can write into it"},
+        {"the user's link to another user's link", link("my-link-link", temp.file("their-link"), false) + "/",
+         "it is a link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> before = Entries(fs::canonical(c.folder));
+        AtomicTextFile file;
+        const SaveFailure refused{SaveFailure::Kind::FolderRefused, c.why};
+        EXPECT_EQ(file.open(c.folder + "Daily.txt", LinkAtPath::ReplaceLink, FolderRule::UsersAlone), refused);
+        EXPECT_FALSE(file.writeLine("a schedule"));
+        EXPECT_FALSE(file.commit().saved());
+        EXPECT_EQ(SaveTextFile(c.folder + "Daily.txt", {"a schedule"}, LinkAtPath::ReplaceLink, FolderRule::UsersAlone),
+                  refused);
+        EXPECT_EQ(Entries(fs::canonical(c.folder)), before);
+    }
+    EXPECT_TRUE(Entries(own).empty());
+}
+
+// The folder of the user's alone, by its own name or by the user's own link
+// (a session folder may be reached so), with or without its trailing "/".
+TEST_F(PrivateFolderSaveTest, TheUsersOwnFolderTakesTheSave) {
+    const std::string own = folder("own", 0700, me);
+    const std::string shared = folder("readable", 0755, me);
+    const std::string viaLink = link("my-link", own, false);
+    for (const std::string& where : {own + "/", own, shared + "/", viaLink + "/", viaLink + "//"}) {
+        SCOPED_TRACE(where);
+        const std::string path = (where.back() == '/' ? where : where + "/") + "Daily.txt";
+        ASSERT_EQ(SaveTextFile(path, {"a schedule"}, LinkAtPath::ReplaceLink, FolderRule::UsersAlone),
+                  SaveResult::Saved());
+        EXPECT_EQ(test_support::TempFolder::Read(path), "a schedule\r\n");
+    }
+    EXPECT_FALSE(fs::is_symlink(viaLink + "/Daily.txt"));
+    EXPECT_EQ(Entries(own), std::vector<std::string>{"Daily.txt"});
+}
+
+// Without the rule, a save goes wherever the path leads, as before.
+TEST_F(PrivateFolderSaveTest, TheRuleIsOnlyForSavesThatAskForIt) {
+    const std::string open = folder("open", 0777, me);
+    ASSERT_EQ(SaveTextFile(open + "/DST.TXT", {"0"}), SaveResult::Saved());
 }
 
 }  // namespace
