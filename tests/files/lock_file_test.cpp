@@ -1,6 +1,6 @@
 // What a start killed while swapping a fresh lock file in leaves beside the
 // lock file, and what the next take clears away (and what it never touches).
-#include "desktop/lock_file.h"
+#include "files/lock_file.h"
 #include "tests/support/leftover_cases.h"
 #include "tests/support/temp_folder.h"
 
@@ -67,8 +67,8 @@ TEST(LockFileLeftovers, TheNextTakeRemovesOnlyKilledStartsFreshLockFiles) {
         ASSERT_TRUE(fs::exists(folder.file(entry))) << entry;
         test_support::Age(folder.file(entry), c.ageMinutes);
 
-        const desktop::LockAttempt taken = desktop::TakeLockFile(folder.file(LockName));
-        EXPECT_EQ(taken.outcome, desktop::LockOutcome::Taken);
+        const files::LockAttempt taken = files::TakeLockFile(folder.file(LockName));
+        EXPECT_EQ(taken.outcome, files::LockOutcome::Taken);
         if (taken.fd >= 0) ::close(taken.fd);
         EXPECT_TRUE(fs::is_regular_file(folder.file(LockName)));
         EXPECT_EQ(fs::exists(fs::symlink_status(folder.file(entry))), !c.removed) << entry;

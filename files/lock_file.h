@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace desktop {
+namespace files {
 
 enum class LockOutcome {
     Taken,          // the descriptor holds the lock until it is closed
@@ -27,4 +27,4 @@ struct LockAttempt {
 // left beside it goes on the way (the user's own files, their start ended).
 LockAttempt TakeLockFile(const std::string& path);
 
-}  // namespace desktop
+}  // namespace files

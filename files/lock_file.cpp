@@ -1,4 +1,4 @@
-#include "desktop/lock_file.h"
+#include "files/lock_file.h"
 
 #include "files/leftovers.h"
 #include "files/ownership.h"
@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace desktop {
+namespace files {
 namespace {
 
 // Enough for every start of a crowd racing over one planted entry; a name that
@@ -33,12 +33,12 @@ std::string FreshLockFileName(const std::string& path) {
 // A start killed while swapping leaves its fresh lock file behind for good:
 // those of the user's whose start no longer runs go at the next take.
 void RemoveKilledStartsLeftovers(const std::string& path) {
-    const auto [folder, lockName] = files::SplitPath(path);
+    const auto [folder, lockName] = SplitPath(path);
     const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) return;
-    files::RemoveDeadLeftovers(folderFd, [&](std::string_view entry) -> std::optional<pid_t> {
+    RemoveDeadLeftovers(folderFd, [&](std::string_view entry) -> std::optional<pid_t> {
         std::string_view rest;
-        const std::optional<pid_t> pid = files::ProcessNamedIn(entry, lockName, rest);
+        const std::optional<pid_t> pid = ProcessNamedIn(entry, lockName, rest);
         return pid && rest == kFreshEnd ? pid : std::nullopt;
     });
     ::close(folderFd);
@@ -84,7 +84,7 @@ std::optional<LockAttempt> SwapInFreshLockFile(const std::string& path) {
         return LockAttempt{};  // not ours to replace (a sticky folder), or no exchange on this file system
     }
     struct stat taken {};
-    if (::lstat(fresh.c_str(), &taken) == 0 && files::IsUsersOwnFileWithOneName(taken)) {
+    if (::lstat(fresh.c_str(), &taken) == 0 && IsUsersOwnFileWithOneName(taken)) {
         ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE);
         if (NameLeadsTo(fresh, fd)) ::unlink(fresh.c_str());
         ::close(fd);
@@ -107,7 +107,7 @@ LockAttempt TakeLockFile(const std::string& path) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EISDIR) return {};
         struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && files::IsUsersOwnFileWithOneName(st)) {
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && IsUsersOwnFileWithOneName(st)) {
             // A lock file others may open is one they may lock: close it to them.
             if ((st.st_mode & 07777) != 0600) ::fchmod(fd, 0600);
             if (std::optional<LockAttempt> decided = LockIfStillNamed(path, fd)) return *decided;
@@ -119,4 +119,4 @@ LockAttempt TakeLockFile(const std::string& path) {
     return {};
 }
 
-}  // namespace desktop
+}  // namespace files
