@@ -1,4 +1,4 @@
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ TEST(PathTextUtf8, NamesThePathAsAWindowShowsIt) {
         {"/home/user/Gebet-M\xc3\xbcnchen/Daily.txt", "/home/user/Gebet-M\xc3\xbcnchen/Daily.txt"},
         {"/home/user/Gebet-M\xfcnchen/Daily.txt", "/home/user/Gebet-M\xef\xbf\xbdnchen/Daily.txt"},
     };
-    for (const Case& c : cases) EXPECT_EQ(desktop::PathTextUtf8(c.path), c.shown) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(window_common::PathTextUtf8(c.path), c.shown) << c.path;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 
 #include <QFile>
 
-namespace desktop {
+namespace window_common {
 
 std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -10,4 +10,4 @@ QString PathText(const std::string& path) { return QFile::decodeName(QByteArray:
 
 std::string PathTextUtf8(const std::string& path) { return PathText(path).toStdString(); }
 
-}  // namespace desktop
+}  // namespace window_common

@@ -1,4 +1,4 @@
-#include "desktop/enter_key.h"
+#include "window_common/enter_key.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct Window {
     }
     bool press(int key) {
         const QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-        return desktop::PressButtonForEnter(e, window, *save);
+        return window_common::PressButtonForEnter(e, window, *save);
     }
 };
 

@@ -6,9 +6,9 @@ class QKeyEvent;
 class QPushButton;
 class QWidget;
 
-namespace desktop {
+namespace window_common {
 
 // True, after pressing one button, when the key is Return or Enter.
 bool PressButtonForEnter(const QKeyEvent& key, QWidget& window, QPushButton& defaultButton);
 
-}  // namespace desktop
+}  // namespace window_common

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace desktop {
+namespace window_common {
 
 // A path typed into or held by a window, as the system's bytes.
 std::string PathBytes(const QString& path);
@@ -20,4 +20,4 @@ QString PathText(const std::string& path);
 // The same text as UTF-8, for a message that names the path.
 std::string PathTextUtf8(const std::string& path);
 
-}  // namespace desktop
+}  // namespace window_common

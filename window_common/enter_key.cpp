@@ -1,10 +1,10 @@
-#include "desktop/enter_key.h"
+#include "window_common/enter_key.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
-namespace desktop {
+namespace window_common {
 
 bool PressButtonForEnter(const QKeyEvent& key, QWidget& window, QPushButton& defaultButton) {
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
@@ -13,4 +13,4 @@ bool PressButtonForEnter(const QKeyEvent& key, QWidget& window, QPushButton& def
     return true;
 }
 
-}  // namespace desktop
+}  // namespace window_common
