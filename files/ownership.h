@@ -1,14 +1,13 @@
-// Whose a file or folder is. Whose a symbolic link is decides what it means. The user's own link is
-// followed. Another user's, in a folder others can write into, leads wherever
-// they chose: it is never written through, only replaced itself. Likewise only
-// a regular file of the user's own with exactly one name is ever taken as the
-// user's (to append to, lock, take a mode from, or remove as left behind): a
-// second name may be another user's hard link to it, or the user's own file
-// linked in under a name the programs write to.
+// Whose a file or folder is. Whose a symbolic link is decides what it means.
+// The user's own link is followed. Another user's, in a folder others can
+// write into, leads wherever they chose: it is never written through, only
+// replaced itself. Likewise only a regular file of the user's own with exactly
+// one name is ever taken as the user's (to append to, lock, take a mode from,
+// or remove as left behind): a second name may be another user's hard link to
+// it, or the user's own file linked in under a name the programs write to.
 #pragma once
 
 #include <sys/stat.h>
-
 #include <sys/types.h>
 
 #include <string>
