@@ -14,7 +14,7 @@
 #include "announcer/frm_splash.h"
 #include "announcer/modify.h"
 #include "announcer/schedule_reports.h"
-#include "desktop/enter_key.h"
+#include "window_common/enter_key.h"
 #include "engine/qibla.h"
 #include "files/path_parts.h"
 #include "window_common/centre_window.h"
@@ -351,7 +351,7 @@ void Azaan::keyPressEvent(QKeyEvent* e) {
         Command1->click();
         return;
     }
-    if (desktop::PressButtonForEnter(*e, *this, *Command1)) return;
+    if (window_common::PressButtonForEnter(*e, *this, *Command1)) return;
     QMainWindow::keyPressEvent(e);
 }
 

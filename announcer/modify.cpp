@@ -2,12 +2,12 @@
 
 #include "announcer/core/messages.h"
 #include "announcer/core/today_times.h"
-#include "desktop/enter_key.h"
-#include "desktop/path_text.h"
+#include "window_common/enter_key.h"
+#include "window_common/path_text.h"
 #include "engine/times_file.h"
 #include "engine/utf8_text.h"
-#include "files/atomic_file.h"
-#include "files/times_file_at.h"
+#include "files/save.h"
+#include "files/reading.h"
 #include "window_common/centre_window.h"
 #include "window_common/twips.h"
 #include "window_common/window_font.h"
@@ -156,7 +156,7 @@ void Modify::keyPressEvent(QKeyEvent* e) {
         Command5->click();
         return;
     }
-    if (desktop::PressButtonForEnter(*e, *this, *Command1)) return;
+    if (window_common::PressButtonForEnter(*e, *this, *Command1)) return;
     QWidget::keyPressEvent(e);
 }
 
@@ -174,7 +174,7 @@ void Modify::setEditable(bool editable) {
 }
 
 void Modify::showLoadFailure(engine::ReadOutcome outcome) {
-    desk_.messageBox(Q(EditorLoadFailure(TimesFileProblem(outcome), desktop::PathTextUtf8(TimesFilePath()))),
+    desk_.messageBox(Q(EditorLoadFailure(TimesFileProblem(outcome), window_common::PathTextUtf8(TimesFilePath()))),
                      desktop::mb::OkOnly + desktop::mb::Exclamation, QString());
 }
 
@@ -261,8 +261,9 @@ void Modify::Command1_Click() {
         problem ? files::SaveResult(files::SaveFailure{files::SaveFailure::Kind::Refused, *problem})
                 : files::SaveTextFile(path, lines);
     if (!result.saved()) {
-        desk_.messageBox(Q(SaveFailureMessage(SavedFile::TimesFile, result.failure(), desktop::PathTextUtf8(path))),
-                         desktop::mb::OkOnly + desktop::mb::Critical, QString());
+        desk_.messageBox(
+            Q(SaveFailureMessage(SavedFile::TimesFile, result.failure(), window_common::PathTextUtf8(path))),
+            desktop::mb::OkOnly + desktop::mb::Critical, QString());
         return;
     }
     desk_.messageBox(QString::fromLatin1(kEditorSaved), desktop::mb::OkOnly, QString());

@@ -1,12 +1,12 @@
 #include "announcer/schedule_reports.h"
 
 #include "announcer/core/messages.h"
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "desktop/private_folder.h"
 #include "engine/times_file.h"
-#include "files/atomic_file.h"
+#include "files/save.h"
 #include "files/path_parts.h"
-#include "files/times_file_at.h"
+#include "files/reading.h"
 #include "window_common/window_text.h"
 
 using window_common::Q;
@@ -17,7 +17,7 @@ namespace {
 
 // The refusal names the folder in the system's bytes; on screen it becomes text.
 void RefuseFolder(desktop::Desktop& desk, const std::string& refusal, ScheduleKind kind) {
-    desk.messageBox(Q(ScheduleFolderMessage(kind, desktop::PathTextUtf8(refusal))),
+    desk.messageBox(Q(ScheduleFolderMessage(kind, window_common::PathTextUtf8(refusal))),
                     desktop::mb::OkOnly + desktop::mb::Critical, QString());
 }
 
@@ -28,9 +28,9 @@ void WriteScheduleReport(desktop::Desktop& desk, const ScheduleSource& source, S
     engine::TimesFileData year;
     const engine::ReadOutcome outcome = files::ReadTimesFileAt(source.timesPath, year);
     if (outcome != engine::ReadOutcome::Whole) {
-        desk.messageBox(
-            Q(ScheduleUnreadableMessage(kind, TimesFileProblem(outcome), desktop::PathTextUtf8(source.timesPath))),
-            desktop::mb::OkOnly + desktop::mb::Exclamation, QString());
+        desk.messageBox(Q(ScheduleUnreadableMessage(kind, TimesFileProblem(outcome),
+                                                    window_common::PathTextUtf8(source.timesPath))),
+                        desktop::mb::OkOnly + desktop::mb::Exclamation, QString());
         return;
     }
 
@@ -57,7 +57,7 @@ void WriteScheduleReport(desktop::Desktop& desk, const ScheduleSource& source, S
         return;
     }
     const SavedFile report = kind == ScheduleKind::Daily ? SavedFile::DailySchedule : SavedFile::WeeklySchedule;
-    desk.messageBox(Q(SaveFailureMessage(report, failure, desktop::PathTextUtf8(reportPath))),
+    desk.messageBox(Q(SaveFailureMessage(report, failure, window_common::PathTextUtf8(reportPath))),
                     desktop::mb::OkOnly + desktop::mb::Critical, QString());
 }
 

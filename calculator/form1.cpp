@@ -6,14 +6,14 @@
 #include "calculator/core/place_table.h"
 #include "calculator/core/preview_text.h"
 #include "calculator/core/times_file.h"
-#include "desktop/enter_key.h"
-#include "desktop/path_text.h"
+#include "window_common/enter_key.h"
+#include "window_common/path_text.h"
 #include "engine/clock_text.h"
 #include "engine/day_numbering.h"
 #include "engine/leading_number.h"
 #include "engine/qibla.h"
 #include "engine/times_file.h"
-#include "files/name_look.h"
+#include "files/save.h"
 #include "window_common/centre_window.h"
 #include "window_common/program_icon.h"
 #include "window_common/twips.h"
@@ -343,7 +343,7 @@ void Form1::Command3_Click() {
 
 int Form1::ShellOpen(const QString& target, const QString& parameters) {
     setMousePointer(kPointerBusy);
-    int result = desk_.shellOpen(desktop::PathBytes(target), parameters);
+    int result = desk_.shellOpen(window_common::PathBytes(target), parameters);
     setMousePointer(kPointerDefault);
     return result;
 }
@@ -367,7 +367,7 @@ void Form1::Command1_Click(int) {
     Latitude = engine::LeadingNumber(S(Text1[1]->text()));
     Longitude = engine::LeadingNumber(S(Text1[2]->text()));
     TimeZone = engine::LeadingNumber(S(Text1[3]->text()));
-    const std::string fileBox = desktop::PathBytes(Text1[4]->text());
+    const std::string fileBox = window_common::PathBytes(Text1[4]->text());
     OutputFile = OutputFilePath(desk_.programFolder(), fileBox);
 
     int empty = 0;
@@ -444,7 +444,7 @@ void Form1::reportWriteFailure(const files::SaveFailure& failure) {
 
 // Enter presses the focused button, or else the window's default one.
 void Form1::keyPressEvent(QKeyEvent* event) {
-    if (desktop::PressButtonForEnter(*event, *this, *Command1[1])) return;
+    if (window_common::PressButtonForEnter(*event, *this, *Command1[1])) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -4,7 +4,7 @@
 #include "calculator/event_widgets.h"
 #include "calculator/heading_label.h"
 #include "desktop/desktop.h"
-#include "files/save_failure.h"
+#include "files/save.h"
 
 #include <QWidget>
 

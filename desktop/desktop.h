@@ -58,7 +58,7 @@ enum class TrayEvent { LeftRelease, RightRelease };
 using TempFolder = PrivateFolder;
 
 // Plays one recording at a time. Setting the file name starts playing it.
-// Paths here are the system's bytes (desktop/path_text.h).
+// Paths here are the system's bytes (window_common/path_text.h).
 class MediaPlayer {
 public:
     virtual ~MediaPlayer() = default;
@@ -69,7 +69,7 @@ public:
 };
 
 // Paths and command lines here are the system's bytes, whatever their encoding
-// (desktop/path_text.h): any folder name works.
+// (window_common/path_text.h): any folder name works.
 class Desktop {
 public:
     virtual ~Desktop() = default;

@@ -1,11 +1,10 @@
 #include "desktop/private_folder.h"
 
 #include "files/path_parts.h"
-#include "files/private_folder_rule.h"
+#include "files/private_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,19 +17,10 @@ std::string WithSlash(std::string path) {
     return path + "/";
 }
 
-// The session made this one for the user; a link to it is the session's own.
-bool SessionsFolderIsPrivate(const std::string& path, uid_t user, struct stat& st) {
-    return !path.empty() && path[0] == '/' && ::stat(path.c_str(), &st) == 0 &&
-           files::WhyNotPrivateFolder(st, user).empty();
-}
-
 // Makes the program's own folder when missing; empty when usable, else the refusal.
-std::string MakeOwnFolder(const std::string& path, uid_t user, struct stat& st) {
-    if (path.empty() || path[0] != '/') return TempFolderRefusal(path, "it is no full path");
-    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return TempFolderRefusal(path, std::strerror(errno));
-    // Never through a link: whoever made the link chose where it leads.
-    if (::lstat(path.c_str(), &st) != 0) return TempFolderRefusal(path, std::strerror(errno));
-    const std::string why = files::WhyNotPrivateFolder(st, user);
+std::string MakeOwnFolder(const std::string& path, uid_t user, struct stat& st,
+                          files::MissingParent parent = files::MissingParent::Refuse) {
+    const std::string why = files::MakePrivateFolder(path, user, st, parent);
     return why.empty() ? std::string() : TempFolderRefusal(path, why);
 }
 
@@ -46,18 +36,16 @@ std::vector<UsableFolder> Usable(const PrivateFolderCandidates& c, bool firstOnl
     };
     struct stat st {};
     for (const std::string* session : {&c.runtimeDir, &c.runUser}) {
-        if (SessionsFolderIsPrivate(*session, c.user, st)) add(*session, st);
+        // The session made this one for the user; a link to it is the session's own.
+        if (files::WhyNotSessionFolder(*session, c.user, st).empty()) add(*session, st);
         if (firstOnly && !usable.empty()) return usable;
     }
     refusal = MakeOwnFolder(c.fallback, c.user, st);
     if (refusal.empty()) add(c.fallback, st);
     if (firstOnly && !usable.empty()) return usable;
     if (!c.home.empty()) {
-        // Its .cache may be missing in a new home folder; a failure shows in the
-        // making of the folder itself.
-        const std::string cache = files::SplitPath(c.home).first;
-        if (cache.size() > 1 && cache[0] == '/') ::mkdir(cache.c_str(), 0700);
-        if (MakeOwnFolder(c.home, c.user, st).empty()) add(c.home, st);
+        // Its .cache may be missing in a new home folder.
+        if (MakeOwnFolder(c.home, c.user, st, files::MissingParent::Make).empty()) add(c.home, st);
     }
     if (!usable.empty()) refusal.clear();
     return usable;

@@ -1,7 +1,7 @@
 #include "desktop/qt_desktop.h"
 
 #include "desktop/command_line.h"
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "desktop/private_folder.h"
 #include "desktop/qt_media_player.h"
 #include "desktop/qt_message_box.h"
@@ -44,7 +44,7 @@ QUrl LocalFileUrl(const std::string& path) {
 
 // A web address has a scheme of more than one letter ("C:" is a drive).
 QUrl urlFor(const std::string& target) {
-    const QString text = PathText(target);
+    const QString text = window_common::PathText(target);
     const QUrl asUrl(text, QUrl::StrictMode);
     if (asUrl.isValid() && asUrl.scheme().size() > 1 && !Exists(target)) return asUrl;
     if (text.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) return QUrl(QStringLiteral("http://") + text);
@@ -85,7 +85,7 @@ std::string QtDesktop::programFolder() {
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec && program.has_parent_path()) return program.parent_path().string();
-    return PathBytes(QCoreApplication::applicationDirPath());
+    return window_common::PathBytes(QCoreApplication::applicationDirPath());
 }
 
 TempFolder QtDesktop::tempFolder() { return UsersPrivateFolder(); }

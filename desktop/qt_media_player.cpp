@@ -1,8 +1,8 @@
 #include "desktop/qt_media_player.h"
 
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "desktop/volume.h"
-#include "files/regular_file.h"
+#include "files/reading.h"
 
 #include <QUrl>
 
@@ -41,7 +41,7 @@ void QtMediaPlayer::setFileName(const std::string& path) {
         return;
     }
     // The name tells the player the recording's format; the bytes come from the open file.
-    player_.setSourceDevice(recording.get(), QUrl::fromLocalFile(PathText(path)));
+    player_.setSourceDevice(recording.get(), QUrl::fromLocalFile(window_common::PathText(path)));
     recording_ = std::move(recording);
     player_.play();
 }

@@ -1,6 +1,6 @@
 #include "desktop/single_instance.h"
 
-#include "desktop/lock_file.h"
+#include "files/lock_file.h"
 #include "files/path_parts.h"
 
 #include <QCryptographicHash>
@@ -63,9 +63,9 @@ bool InstanceClaims::claim(const QString& title, const std::string& programFolde
     std::vector<int> locked;
     for (const std::string& name : lockFiles) {
         // Never waits: a lock held elsewhere means that program runs.
-        const LockAttempt attempt = TakeLockFile(name);
-        if (attempt.outcome == LockOutcome::Taken) locked.push_back(attempt.fd);
-        if (attempt.outcome == LockOutcome::HeldElsewhere) {
+        const files::LockAttempt attempt = files::TakeLockFile(name);
+        if (attempt.outcome == files::LockOutcome::Taken) locked.push_back(attempt.fd);
+        if (attempt.outcome == files::LockOutcome::HeldElsewhere) {
             for (int taken : locked) ::close(taken);  // let go of those taken so far
             return false;
         }

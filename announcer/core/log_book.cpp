@@ -3,9 +3,9 @@
 #include "announcer/core/call_to_prayer.h"
 #include "announcer/core/format_fixed_down.h"
 #include "engine/clock_text.h"
-#include "files/atomic_file.h"
+#include "files/save.h"
 #include "files/path_parts.h"
-#include "files/regular_file.h"
+#include "files/append.h"
 
 namespace announcer {
 

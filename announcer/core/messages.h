@@ -3,7 +3,7 @@
 
 #include "announcer/core/schedule_report.h"
 #include "engine/times_file.h"
-#include "files/save_failure.h"
+#include "files/save.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #include "announcer/core/recording_file.h"
 
-#include "files/regular_file.h"
+#include "files/reading.h"
 
 namespace announcer {
 

@@ -2,9 +2,9 @@
 
 #include "engine/leading_number.h"
 #include "engine/print_form.h"
-#include "files/atomic_file.h"
-#include "files/file_bytes.h"
-#include "files/link_rule.h"
+#include "files/save.h"
+#include "files/reading.h"
+#include "files/ownership.h"
 #include "files/path_parts.h"
 
 #include <cmath>

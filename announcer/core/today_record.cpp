@@ -5,7 +5,7 @@
 #include "engine/field_reader.h"
 #include "engine/times_file.h"
 #include "engine/utf8_text.h"
-#include "files/file_bytes.h"
+#include "files/reading.h"
 
 namespace announcer {
 

@@ -1,7 +1,7 @@
 // The calculator's texts: its questions, refusals and reports (CR is the line break).
 #pragma once
 
-#include "files/save_failure.h"
+#include "files/save.h"
 
 #include <optional>
 #include <string>

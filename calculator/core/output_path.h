@@ -1,7 +1,7 @@
 // Where the times file goes, and whether that place can hold a file at all.
 #pragma once
 
-#include "files/name_look.h"
+#include "files/save.h"
 
 #include <optional>
 #include <string>

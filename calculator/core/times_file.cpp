@@ -1,7 +1,7 @@
 #include "calculator/core/times_file.h"
 
 #include "engine/year_writer.h"
-#include "files/atomic_file.h"
+#include "files/save.h"
 
 namespace calculator {
 

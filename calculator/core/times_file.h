@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/times_header.h"
-#include "files/save_failure.h"
+#include "files/save.h"
 
 namespace calculator {
 

@@ -2,7 +2,7 @@
 // "Play Azaan" commands pass them over at once, as they pass over a missing one.
 #include "tests/announcer/azaan_fixture.h"
 
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "tests/support/fifo.h"
 
 #include <QDir>
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, RecordingStandIn,
                                                        // Its writer lets a wrong open through: the test then fails
                                                        // instead of hanging.
                                                        auto fifo = std::make_shared<testing_support::FifoWithWriter>(
-                                                           desktop::PathBytes(path));
+                                                           window_common::PathBytes(path));
                                                        EXPECT_TRUE(fifo->made());
                                                        return std::shared_ptr<void>(fifo);
                                                    },

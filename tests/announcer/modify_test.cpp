@@ -2,7 +2,7 @@
 
 #include "announcer/core/fine_tune.h"
 #include "announcer/core/today_record.h"
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "engine/times_file.h"
 
 #include <QDir>
@@ -41,7 +41,7 @@ protected:
     int savesShown = 0;
 
     Modify* openEditor(const QString& path) {
-        editor = std::make_unique<Modify>(desk, desktop::PathBytes(path), [this] { ++savesShown; });
+        editor = std::make_unique<Modify>(desk, window_common::PathBytes(path), [this] { ++savesShown; });
         editor->Form_Load();
         editor->show();
         return editor.get();
@@ -50,7 +50,7 @@ protected:
 
     // Today's record for day 1 as the main window reads it from the file.
     engine::ReadOutcome readDayOne(announcer::TodayRecord& record) const {
-        return announcer::ReadTodayRecordAt(desktop::PathBytes(timesPath()), 1, record);
+        return announcer::ReadTodayRecordAt(window_common::PathBytes(timesPath()), 1, record);
     }
 };
 

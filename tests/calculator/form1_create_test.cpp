@@ -1,8 +1,8 @@
 #include "tests/calculator/form1_fixture.h"
 
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "engine/times_file.h"
-#include "files/times_file_at.h"
+#include "files/reading.h"
 
 namespace calculator {
 namespace {
@@ -303,7 +303,7 @@ TEST_F(Form1Test, TheEndBeepsReportsAndOpensTheFileInTheTextViewer) {
     EXPECT_EQ(desk.commandLines[0].line, "NOTEPAD  " + desk.folder + "/AzaanTimes.dat");
     EXPECT_EQ(desk.commandLines[0].showState, 1);
     EXPECT_EQ(form->MousePointer(), 0);
-    EXPECT_EQ(form->OutputFile, desktop::PathBytes(desk.folder + "/AzaanTimes.dat"));
+    EXPECT_EQ(form->OutputFile, window_common::PathBytes(desk.folder + "/AzaanTimes.dat"));
 }
 
 TEST_F(Form1Test, EnterPressesCreate) {

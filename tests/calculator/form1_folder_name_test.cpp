@@ -3,9 +3,9 @@
 #include "tests/calculator/form1_fixture.h"
 #include "tests/support/temp_folder.h"
 
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "engine/times_file.h"
-#include "files/times_file_at.h"
+#include "files/reading.h"
 
 #include <filesystem>
 
@@ -25,7 +25,8 @@ TEST_F(Form1Test, TheTimesFileIsWrittenInAFolderOfAnyName) {
     create();
     ASSERT_EQ(desk.messageBoxes.size(), 2u);  // the question, then the report: no failure
     // On screen only, the byte that is no text is the replacement character.
-    EXPECT_TRUE(desk.messageBoxes[0].text.contains(QStringLiteral("Filename\t\t") + desktop::PathText(file) + "\r"));
+    EXPECT_TRUE(
+        desk.messageBoxes[0].text.contains(QStringLiteral("Filename\t\t") + window_common::PathText(file) + "\r"));
     EXPECT_TRUE(desk.messageBoxes[0].text.contains(QStringLiteral("Gebet-M\uFFFDnchen/AzaanTimes.dat")));
     engine::TimesFileData year;
     EXPECT_EQ(files::ReadTimesFileAt(file, year), engine::ReadOutcome::Whole);

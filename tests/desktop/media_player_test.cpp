@@ -1,4 +1,4 @@
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "desktop/qt_desktop.h"
 #include "tests/support/fifo.h"
 #include "tests/support/temp_folder.h"
@@ -19,7 +19,7 @@ TEST(QtMediaPlayer, AMissingFileOrNoSoundCardNeverBreaksThePlayer) {
     desktop::QtDesktop desk;
     std::unique_ptr<desktop::MediaPlayer> player = desk.createMediaPlayer();
     QTemporaryDir dir;
-    const std::string missing = desktop::PathBytes(dir.filePath("fajr.mp3"));
+    const std::string missing = window_common::PathBytes(dir.filePath("fajr.mp3"));
     player->setVolume(-1500);
     player->setFileName(missing);
     EXPECT_EQ(player->playState(), 0);

@@ -1,4 +1,4 @@
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "desktop/qt_desktop.h"
 #include "desktop/tray_buttons.h"
 #include "tests/desktop/scoped_env.h"

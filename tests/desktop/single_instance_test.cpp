@@ -1,4 +1,4 @@
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "desktop/qt_desktop.h"
 #include "desktop/single_instance.h"
 #include "tests/desktop/scoped_env.h"
@@ -49,7 +49,7 @@ public:
     }
     operator const QString&() const { return title_; }
     QString lockName() const {
-        return desktop::PathText(desktop::instanceLockName(desktop::UsersPrivateFolder().path, title_));
+        return window_common::PathText(desktop::instanceLockName(desktop::UsersPrivateFolder().path, title_));
     }
 
 private:

@@ -1,6 +1,6 @@
 #include "tests/support/scripted_desktop.h"
 
-#include "desktop/path_text.h"
+#include "window_common/path_text.h"
 #include "desktop/private_folder.h"
 
 #include <unistd.h>
@@ -32,23 +32,25 @@ int ScriptedDesktop::messageBox(const QString& text, int style, const QString& t
 }
 
 bool ScriptedDesktop::startCommandLine(const std::string& line, int showState) {
-    commandLines.push_back({desktop::PathText(line), showState, line});
+    commandLines.push_back({window_common::PathText(line), showState, line});
     return commandLinesStart;
 }
 
 int ScriptedDesktop::shellOpen(const std::string& target, const QString& parameters) {
-    shellOpens.push_back({desktop::PathText(target), parameters});
+    shellOpens.push_back({window_common::PathText(target), parameters});
     return shellOpenResult;
 }
 
 void ScriptedDesktop::setClipboardText(const QString& text) { clipboard.push_back(text); }
 void ScriptedDesktop::beep() { ++beeps; }
 QDateTime ScriptedDesktop::now() { return clock; }
-std::string ScriptedDesktop::programFolder() { return folderBytes.empty() ? desktop::PathBytes(folder) : folderBytes; }
+std::string ScriptedDesktop::programFolder() {
+    return folderBytes.empty() ? window_common::PathBytes(folder) : folderBytes;
+}
 desktop::TempFolder ScriptedDesktop::tempFolder() {
     if (ownTempFolder.isEmpty())
-        return {tempBytes.empty() ? desktop::PathBytes(temp) : tempBytes, tempRefusal.toStdString()};
-    return desktop::ChoosePrivateFolder({"", "", desktop::PathBytes(ownTempFolder), ::getuid()});
+        return {tempBytes.empty() ? window_common::PathBytes(temp) : tempBytes, tempRefusal.toStdString()};
+    return desktop::ChoosePrivateFolder({"", "", window_common::PathBytes(ownTempFolder), ::getuid()});
 }
 
 bool ScriptedDesktop::claimWindowTitle(const QString& title) {
@@ -90,7 +92,7 @@ ScriptedMediaPlayer::~ScriptedMediaPlayer() {
 }
 
 void ScriptedMediaPlayer::setFileName(const std::string& path) {
-    fileName = desktop::PathText(path);
+    fileName = window_common::PathText(path);
     state = path.empty() ? 0 : owner_.playStateWhilePlaying;
     owner_.playerCalls.push_back({PlayerCall::FileName, fileName, 0, path});
 }
