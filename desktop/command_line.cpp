@@ -1,12 +1,12 @@
 #include "desktop/command_line.h"
 
+#include "engine/char_class.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace desktop {
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string lowered(std::string_view s) {
     std::string out(s);
@@ -29,7 +29,7 @@ KnownProgram knownByFileName(std::string_view word) {
 }
 
 std::string_view trimmedRight(std::string_view s) {
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && engine::IsBlank(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -57,11 +57,11 @@ CommandLine parseCommandLine(std::string_view line, std::string_view programFold
     }
 
     std::size_t start = 0;
-    while (start < line.size() && isBlank(line[start])) ++start;
+    while (start < line.size() && engine::IsBlank(line[start])) ++start;
     std::size_t end = start;
-    while (end < line.size() && !isBlank(line[end])) ++end;
+    while (end < line.size() && !engine::IsBlank(line[end])) ++end;
     std::size_t rest = end;
-    while (rest < line.size() && isBlank(line[rest])) ++rest;
+    while (rest < line.size() && engine::IsBlank(line[rest])) ++rest;
 
     CommandLine parsed;
     parsed.programWord = std::string(line.substr(start, end - start));
