@@ -15,6 +15,7 @@
 #include "announcer/modify.h"
 #include "announcer/schedule_reports.h"
 #include "desktop/enter_key.h"
+#include "engine/day_numbering.h"
 #include "engine/qibla.h"
 #include "files/path_parts.h"
 #include "window_common/centre_window.h"
@@ -407,7 +408,7 @@ void Azaan::hideMainWindow() {
 
 RecordOutcome Azaan::readTodayRecord() {
     const QDate today = desk_.now().date();
-    TodayNo = announcer::TodayNo(today.month(), today.day());
+    TodayNo = engine::LeapDayNo(today.month(), today.day());
     const auto reading = ReadTodayRecordAt(TimesFilePath(), TodayNo, Record);
     // Freshly read, so the hours are added once; a file that cannot be opened changes nothing.
     if (reading.outcome != RecordOutcome::Missing) TodayTimes = Record.times;

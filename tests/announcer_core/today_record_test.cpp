@@ -40,19 +40,6 @@ std::string Day(const std::string& dayNo, int n) {
 const TodayTimes Day1Times{TimeValue{0, Hm(5, 1)},   TimeValue{0, Hm(6, 29)},  TimeValue{0, Hm(12, 15)},
                            TimeValue{0, Hm(15, 30)}, TimeValue{0, Hm(17, 55)}, TimeValue{0, Hm(19, 15)}};
 
-TEST(TodayNoTest, FebruaryAlwaysCounts29Days) {
-    struct Case {
-        CivilDate date;
-        int expected;
-    };
-    const Case cases[] = {
-        {{2026, 1, 1}, 1},   {{2024, 2, 29}, 60},   {{2024, 3, 1}, 61},    {{2026, 3, 1}, 61},
-        {{2026, 2, 28}, 59}, {{2026, 12, 31}, 366}, {{2024, 12, 31}, 366}, {{2026, 7, 1}, 183},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TodayNo(c.date), c.expected) << c.date.year << "-" << c.date.month << "-" << c.date.day;
-}
-
 // A name written on the original platform is in Windows-1252; it is kept as
 // UTF-8 text, and a name that is UTF-8 already keeps its bytes.
 TEST(TodayRecordTest, CityNameIsKeptAsUtf8Text) {
