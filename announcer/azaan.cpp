@@ -449,7 +449,7 @@ void Azaan::remakeTimeTexts() { TodayTimeTexts = MakeTodayTimeTexts(TodayTimes);
 void Azaan::ApplyDST() {
     if (!announcer::ApplyDST(TodayTimes, S(Text1->text()))) return;
     remakeTimeTexts();
-    Label7[6]->setText(Q(TodayTimeTexts[SunriseTime]));
+    Label7[6]->setText(Q(TodayTimeTexts[engine::Tulu]));
 }
 
 void Azaan::writePlaceCaptions() {
@@ -473,7 +473,7 @@ void Azaan::turnNeedle() {
 void Azaan::UpdateTimes() {
     const QDateTime now = desk_.now();
     const DayDisplay d = ChooseDayDisplay(SecondsOfDay(now), TodayTimes);
-    auto labelOf = [this](std::optional<TimeIndex> prayer) -> QLabel* {
+    auto labelOf = [this](std::optional<engine::Prayer> prayer) -> QLabel* {
         return prayer ? timeLabels_[*prayer] : nullptr;
     };
     const QColor normal = QApplication::palette().color(QPalette::ButtonText);

@@ -105,7 +105,7 @@ void Modify::buildControls() {
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setGeometry(Twips(2160, 1440, 3300, 3300));
 
-    for (int row = FajrTime; row < TimesPerDay; ++row) {
+    for (int row = engine::Fajr; row < TimesPerDay; ++row) {
         QLabel* label = new QLabel(QString::fromLatin1(TimeNames[static_cast<size_t>(row)]), Picture1);
         SetBold(label);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -226,7 +226,7 @@ int Modify::selectedAnchorRow() const {
 void Modify::List1_Click(int) {
     const int d = selectedAnchorRow();
     if (!DayTimes.loaded() || d < 1 || d > engine::DaysInYear) return;
-    for (int prayer = FajrTime; prayer < TimesPerDay; ++prayer)
+    for (int prayer = engine::Fajr; prayer < TimesPerDay; ++prayer)
         Text2[static_cast<size_t>(FirstTimeBox + prayer)]->setText(Q(DayTimes.timeText(d, prayer)));
 }
 
@@ -242,7 +242,7 @@ void Modify::Command3_Click(int Index) {
     box->setText(Q(*moved));
     box->setCursorPosition(0);  // a date in front of the time shows from its start
     std::array<std::string, TimesPerDay> texts;
-    for (int prayer = FajrTime; prayer < TimesPerDay; ++prayer)
+    for (int prayer = engine::Fajr; prayer < TimesPerDay; ++prayer)
         texts[static_cast<size_t>(prayer)] = S(Text2[static_cast<size_t>(FirstTimeBox + prayer)]->text());
     DayTimes.storeTexts(d, texts);
 }

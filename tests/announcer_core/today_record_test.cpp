@@ -70,17 +70,17 @@ TEST(TodayRecordTest, FindsTodayAndKeepsTheHeaderValues) {
     EXPECT_DOUBLE_EQ(r.timeZone, 3);
     ASSERT_TRUE(r.recordDayNo);
     EXPECT_EQ(*r.recordDayNo, 2);
-    ASSERT_TRUE(r.times[FajrTime]);
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 2));
-    EXPECT_EQ(r.times[FajrTime]->day, 0);
-    EXPECT_EQ(r.times[IshaTime]->seconds, Hm(19, 15));
+    ASSERT_TRUE(r.times[engine::Fajr]);
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 2));
+    EXPECT_EQ(r.times[engine::Fajr]->day, 0);
+    EXPECT_EQ(r.times[engine::Isha]->seconds, Hm(19, 15));
 }
 
 TEST(TodayRecordTest, FirstRecordWithTodaysNumberWins) {
     const std::string file = Header() + Day(" 1", 1) + Day(" 2", 2) + Day(" 2", 3);
     TodayRecord r;
     EXPECT_EQ(ReadTodayRecord(file, 2, r).outcome, RecordOutcome::Found);
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 2));
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 2));
 }
 
 TEST(TodayRecordTest, ReadsTheEditorsFormToo) {
@@ -92,8 +92,8 @@ TEST(TodayRecordTest, ReadsTheEditorsFormToo) {
     TodayRecord r;
     EXPECT_EQ(ReadTodayRecord(file, 1, r).outcome, RecordOutcome::Found);
     EXPECT_DOUBLE_EQ(r.timeZone, -4.5);
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 7));
-    EXPECT_EQ(r.times[ZuhrTime]->seconds, Hm(12, 15));
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 7));
+    EXPECT_EQ(r.times[engine::Zuhr]->seconds, Hm(12, 15));
 }
 
 // A reading that stops before today's record keeps the header as read, and
@@ -155,8 +155,8 @@ TEST(TodayRecordTest, EmptyTimeFieldMeansNoTime) {
     TodayRecord r;
     r.times = Day1Times;
     EXPECT_EQ(ReadTodayRecord(Header() + line, 1, r).outcome, RecordOutcome::Found);
-    EXPECT_FALSE(r.times[FajrTime]);
-    EXPECT_TRUE(r.times[SunriseTime]);
+    EXPECT_FALSE(r.times[engine::Fajr]);
+    EXPECT_TRUE(r.times[engine::Tulu]);
 }
 
 TEST(TodayRecordTest, ArbitraryBytesNeverFind) {
@@ -176,7 +176,7 @@ TEST(TodayRecordFileTest, MissingFileChangesNothing) {
     EXPECT_EQ(reading.outcome, RecordOutcome::Missing);
     EXPECT_EQ(reading.stop, RecordStop::CannotOpen);
     EXPECT_EQ(r.cityName, "Before");
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 1));
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 1));
     // A folder in the file's place cannot be read either.
     std::filesystem::create_directory(folder.file(engine::TimesFileName));
     EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 1, r).outcome, RecordOutcome::Missing);
@@ -187,7 +187,7 @@ TEST(TodayRecordFileTest, ReadsAFileInTheFolder) {
     folder.write(engine::TimesFileName, Header() + Day(" 1", 1) + Day(" 2", 2));
     TodayRecord r;
     EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 2, r).outcome, RecordOutcome::Found);
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 2));
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 2));
 }
 
 TEST(TodayRecordFileTest, AbhaFileHasEveryDay) {
