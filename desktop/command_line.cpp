@@ -1,6 +1,7 @@
 #include "desktop/command_line.h"
 
 #include "engine/char_class.h"
+#include "files/path_parts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,15 +34,12 @@ std::string_view trimmedRight(std::string_view s) {
     return s;
 }
 
-// True when line is folder, a separator and a calculator name, and nothing else.
+// True when line is the calculator's file in folder, and nothing else.
 bool isCalculatorIn(std::string_view line, std::string_view folder) {
-    if (folder.empty() || line.substr(0, folder.size()) != folder) return false;
-    std::string_view name = line.substr(folder.size());
-    if (folder.back() != '/') {
-        if (name.empty() || name.front() != '/') return false;
-        name.remove_prefix(1);
-    }
-    return name.find_first_of("/\\") == std::string_view::npos && knownByFileName(name) == KnownProgram::Calculator;
+    if (folder.empty()) return false;
+    const std::string_view name = fileNameOf(line);
+    return knownByFileName(name) == KnownProgram::Calculator &&
+           line == files::FileInFolder(std::string(folder), std::string(name));
 }
 
 }  // namespace
