@@ -21,6 +21,7 @@
 #include "window_common/centre_window.h"
 #include "window_common/program_icon.h"
 #include "window_common/twips.h"
+#include "window_common/window_colours.h"
 #include "window_common/window_font.h"
 #include "window_common/window_text.h"
 
@@ -60,9 +61,9 @@ constexpr int NeedleStartX = 4560;
 constexpr int NeedleStartY = 1020;
 
 // Text colours of the day display.
-const QColor NextColour(192, 64, 0);
-const QColor CurrentColour(0, 128, 0);
-const QColor MarkerColour(192, 0, 0);
+constexpr QColor NextColour = window_common::Rust;
+constexpr QColor CurrentColour = window_common::DarkGreen;
+constexpr QColor MarkerColour = window_common::DeepRed;
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, QRect where) {
     auto* label = new QLabel(text, parent);

@@ -1,6 +1,7 @@
 #include "announcer/form_background.h"
 
 #include "window_common/twips.h"
+#include "window_common/window_colours.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,7 +23,7 @@ void FormBackground::paintEvent(QPaintEvent*) {
         p.drawEllipse(
             QRectF(TwipsToDrawingPoint(c->Left, c->Top), TwipsToDrawingPoint(c->Left + c->Width, c->Top + c->Height)));
     for (const LineShape* l : lines) p.drawLine(TwipsToDrawingPoint(l->X1, l->Y1), TwipsToDrawingPoint(l->X2, l->Y2));
-    p.setPen(QPen(QColor(192, 0, 0), 2));
+    p.setPen(QPen(window_common::DeepRed, 2));
     for (const LineShape* l : needles) p.drawLine(TwipsToDrawingPoint(l->X1, l->Y1), TwipsToDrawingPoint(l->X2, l->Y2));
 }
 

@@ -10,6 +10,7 @@
 #include "files/times_file_at.h"
 #include "window_common/centre_window.h"
 #include "window_common/twips.h"
+#include "window_common/window_colours.h"
 #include "window_common/window_font.h"
 #include "window_common/window_text.h"
 
@@ -69,7 +70,7 @@ void Modify::buildControls() {
 
     Label1[8] = new QLabel(QStringLiteral("Note:"), this);
     Label1[8]->move(TwipsToPixels(315), TwipsToPixels(45));
-    SetTextColour(Label1[8], QColor(192, 0, 0));
+    SetTextColour(Label1[8], window_common::DeepRed);
 
     Label1[0] = new QLabel(
         QStringLiteral("Following are the raw timings. Daylight Saving Time (if any) will be applied later on the "
@@ -87,7 +88,7 @@ void Modify::buildControls() {
 
     Label1[1] = new QLabel(QStringLiteral("City"), this);
     Label1[1]->move(TwipsToPixels(360), TwipsToPixels(990));
-    SetTextColour(Label1[1], QColor(0, 128, 0));
+    SetTextColour(Label1[1], window_common::DarkGreen);
 
     Text1 = new QLineEdit(this);
     Text1->setGeometry(Twips(360, 1260, 1545, 330));

@@ -19,6 +19,7 @@
 #include "window_common/centre_window.h"
 #include "window_common/program_icon.h"
 #include "window_common/twips.h"
+#include "window_common/window_colours.h"
 #include "window_common/window_font.h"
 #include "window_common/window_text.h"
 
@@ -44,10 +45,6 @@ namespace {
 
 constexpr int kPointerDefault = 0;
 constexpr int kPointerBusy = 11;
-
-const QColor kDarkRed(128, 0, 0);
-const QColor kBlue(0, 0, 192);
-const QColor kDarkGreen(0, 128, 0);
 
 struct LabelPlace {
     int index;
@@ -113,13 +110,14 @@ void Form1::buildControls() {
         {2, "Longitude (+/-)", 195, 1470, 1050, 195, {}},
         {3, "Time zone (+/- hours relative to GMT)", 180, 1980, 1680, 525, {}},
         {4, "Output file", 225, 2640, 720, 195, {}},
-        {5, "Note: For Kelvora software to work, the filename should be 'AzaanTimes.dat'", 210, 3030, 4275, 465, kBlue},
+        {5, "Note: For Kelvora software to work, the filename should be 'AzaanTimes.dat'", 210, 3030, 4275, 465,
+         window_common::DeepBlue},
         {6, "Criteria for Asr prayer time", 180, 3600, 1785, 195, {}},
-        {7, "Positive for North Negative for South", 2730, 840, 1470, 435, kDarkRed},
-        {8, "Positive for East Negative for West", 2730, 1380, 1470, 435, kDarkRed},
-        {9, "Positive on East, Negative on West (of Greenwich)", 2700, 1890, 1485, 615, kDarkRed},
+        {7, "Positive for North Negative for South", 2730, 840, 1470, 435, window_common::DarkRed},
+        {8, "Positive for East Negative for West", 2730, 1380, 1470, 435, window_common::DarkRed},
+        {9, "Positive on East, Negative on West (of Greenwich)", 2700, 1890, 1485, 615, window_common::DarkRed},
         {10, "For cities not listed above, latitude and longitude values can be obtained from these sources", 210, 4450,
-         1890, 780, kDarkRed},
+         1890, 780, window_common::DarkRed},
     };
     for (const LabelPlace& place : labels) {
         QLabel* label = new QLabel(place.caption, Frame1);
@@ -169,7 +167,7 @@ void Form1::buildControls() {
     Command4->setIconSize(QSize(24, 24));
 
     Label2 = new HeadingLabel(Frame1);
-    SetTextColour(Label2, kDarkGreen);
+    SetTextColour(Label2, window_common::DarkGreen);
     Label2->setMouseTracking(true);
     Label2->setGeometry(Twips(210, 5675, 2055, 495));
 

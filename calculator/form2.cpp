@@ -3,6 +3,7 @@
 #include "calculator/messages.h"
 
 #include "window_common/centre_window.h"
+#include "window_common/window_colours.h"
 #include "window_common/window_font.h"
 #include "window_common/window_text.h"
 
@@ -14,12 +15,14 @@
 
 namespace calculator {
 
-namespace {
+using window_common::Black;
+using window_common::Blue;
+using window_common::DarkGreen;
+using window_common::Green;
+using window_common::LightGrey;
+using window_common::Red;
 
-const QColor Red(255, 0, 0);
-const QColor DarkGreen(0, 128, 0);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
+namespace {
 
 // Lays a label out at its twips; a caption wider than the box grows it to the right
 // rather than being cut, since the map's font need not match the designed one.
@@ -60,7 +63,7 @@ Form2::Form2(desktop::Desktop& desktop, QLineEdit* latitudeBox, QLineEdit* longi
 
 void Form2::buildControls() {
     // Drawn controls first, so the labels and buttons lie above them.
-    Shape1 = new MapShape(this, MapShape::Circle, QColor(224, 224, 224), Black);
+    Shape1 = new MapShape(this, MapShape::Circle, LightGrey, Black);
     Shape1->setTwips(90, 1410, 1905, 1425);
     Line2[0] = new MapLine(this, Black);
     Line2[0]->setPoints(240, 2130, 1860, 2130);
@@ -70,7 +73,7 @@ void Form2::buildControls() {
     Line1->setPoints(CompassCentreX, CompassCentreY, 1800, 2130);
     Line3 = new MapLine(this, DarkGreen);
     Line3->setPoints(6630, 1770, 7110, 2700);
-    Shape2 = new MapShape(this, MapShape::Square, QColor(0, 192, 0), Black);
+    Shape2 = new MapShape(this, MapShape::Square, Green, Black);
     Shape2->setTwips(6600, 1750, 75, 75);
     Shape3 = new MapShape(this, MapShape::Square, Red, Red);
     Shape3->setTwips(-100, 3540, 45, 45);
