@@ -17,6 +17,7 @@
 #include "files/calculator_file.h"
 #include "files/name_look.h"
 #include "window_common/centre_window.h"
+#include "window_common/label_place.h"
 #include "window_common/program_icon.h"
 #include "window_common/twips.h"
 #include "window_common/window_colours.h"
@@ -52,23 +53,6 @@ struct LabelPlace {
     int left, top, width, height;
     QColor colour;
 };
-
-// Labels keep their box but grow where this font needs more room than the box gives,
-// so that no caption is cut off. Boxes of two lines or more wrap their caption.
-void PlaceLabel(QLabel* label, const QRect& box) {
-    QFontMetrics metrics(label->font());
-    bool wraps = box.height() >= 2 * metrics.height() - 2;
-    label->setWordWrap(wraps);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QRect rect = box;
-    if (wraps) {
-        rect.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
-    } else {
-        rect.setWidth(std::max(box.width(), metrics.horizontalAdvance(label->text()) + 2));
-        rect.setHeight(std::max(box.height(), metrics.height()));
-    }
-    label->setGeometry(rect);
-}
 
 // The preview lines its columns up with blanks and tabs, so every character must advance
 // the same width. A monospaced family the programs install is asked for by name: the
@@ -120,9 +104,11 @@ void Form1::buildControls() {
          1890, 780, window_common::DarkRed},
     };
     for (const LabelPlace& place : labels) {
-        QLabel* label = new QLabel(place.caption, Frame1);
+        // No caption is cut off: a box grows where this font needs more room than it gives.
+        QLabel* label =
+            window_common::LabelAt(Frame1, place.caption, Twips(place.left, place.top, place.width, place.height),
+                                   window_common::LabelRoom::Fitted);
         if (place.colour.isValid()) SetTextColour(label, place.colour);
-        PlaceLabel(label, Twips(place.left, place.top, place.width, place.height));
         Label1[place.index] = label;
     }
     Label1[0]->setToolTip("Select your city or enter name, latitude, longitude and time zone.");
