@@ -19,11 +19,11 @@ public:
     MapLine(QWidget* parent, QColor colour, int penWidth = 1);
 
     void setPoints(double x1, double y1, double x2, double y2);
-    void setEnd(double x2, double y2) { setPoints(x1_, y1_, x2, y2); }
-    double x1() const { return x1_; }
-    double y1() const { return y1_; }
-    double x2() const { return x2_; }
-    double y2() const { return y2_; }
+    void setEnd(double x2, double y2) { setPoints(line_.X1, line_.Y1, x2, y2); }
+    double x1() const { return line_.X1; }
+    double y1() const { return line_.Y1; }
+    double x2() const { return line_.X2; }
+    double y2() const { return line_.Y2; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +31,7 @@ protected:
 private:
     QColor colour_;
     int penWidth_;
-    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    window_common::TwipsLine line_;
 };
 
 class MapShape : public QWidget {
@@ -40,9 +40,9 @@ public:
     MapShape(QWidget* parent, Kind kind, QColor fill, QColor border);
 
     void setTwips(double left, double top, double width, double height);
-    void moveTwips(double left, double top) { setTwips(left, top, width_, height_); }
-    double left() const { return left_; }
-    double top() const { return top_; }
+    void moveTwips(double left, double top) { setTwips(left, top, box_.Width, box_.Height); }
+    double left() const { return box_.Left; }
+    double top() const { return box_.Top; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,7 +51,7 @@ private:
     Kind kind_;
     QColor fill_;
     QColor border_;
-    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    window_common::TwipsBox box_;
 };
 
 // A label on the map: transparent, and a click on it picks no point.
