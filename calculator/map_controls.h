@@ -20,10 +20,7 @@ public:
 
     void setPoints(double x1, double y1, double x2, double y2);
     void setEnd(double x2, double y2) { setPoints(line_.X1, line_.Y1, x2, y2); }
-    double x1() const { return line_.X1; }
-    double y1() const { return line_.Y1; }
-    double x2() const { return line_.X2; }
-    double y2() const { return line_.Y2; }
+    const window_common::TwipsLine& twips() const { return line_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,8 +38,7 @@ public:
 
     void setTwips(double left, double top, double width, double height);
     void moveTwips(double left, double top) { setTwips(left, top, box_.Width, box_.Height); }
-    double left() const { return box_.Left; }
-    double top() const { return box_.Top; }
+    const window_common::TwipsBox& twips() const { return box_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
