@@ -15,11 +15,14 @@
 #include "announcer/modify.h"
 #include "announcer/schedule_reports.h"
 #include "window_common/enter_key.h"
+#include "engine/day_numbering.h"
 #include "engine/qibla.h"
 #include "files/path_parts.h"
 #include "window_common/centre_window.h"
+#include "window_common/label_place.h"
 #include "window_common/program_icon.h"
 #include "window_common/twips.h"
+#include "window_common/window_colours.h"
 #include "window_common/window_font.h"
 #include "window_common/window_text.h"
 
@@ -36,6 +39,7 @@
 #include <QRadioButton>
 #include <QWindow>
 
+using window_common::LabelAt;
 using window_common::Q;
 using window_common::S;
 using window_common::SetTextColour;
@@ -59,16 +63,9 @@ constexpr int NeedleStartX = 4560;
 constexpr int NeedleStartY = 1020;
 
 // Text colours of the day display.
-const QColor NextColour(192, 64, 0);
-const QColor CurrentColour(0, 128, 0);
-const QColor MarkerColour(192, 0, 0);
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, QRect where) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);  // file texts are shown as they stand, never as markup
-    label->setGeometry(where);
-    return label;
-}
+constexpr QColor NextColour = window_common::Rust;
+constexpr QColor CurrentColour = window_common::DarkGreen;
+constexpr QColor MarkerColour = window_common::DeepRed;
 
 CivilDate Civil(const QDate& d) { return {d.year(), d.month(), d.day()}; }
 
@@ -114,7 +111,7 @@ void Azaan::buildControls() {
     setCentralWidget(Background);
     QWidget* w = Background;
 
-    Label1 = MakeLabel(w, QString(), Twips(120, 90, 2760, 660));
+    Label1 = LabelAt(w, QString(), Twips(120, 90, 2760, 660));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setWordWrap(true);  // a long city name takes the date to the third line
     QFont heading = font();
@@ -122,10 +119,10 @@ void Azaan::buildControls() {
     Label1->setFont(heading);
 
     for (int i = 0; i < TimesPerDay; ++i)
-        Label7[i] = MakeLabel(w, QString::fromLatin1(TimeNames[static_cast<size_t>(i)]),
-                              Twips(120, RowTopTwips + RowStepTwips * i, 900, 255));
+        Label7[i] = LabelAt(w, QString::fromLatin1(TimeNames[static_cast<size_t>(i)]),
+                            Twips(120, RowTopTwips + RowStepTwips * i, 900, 255));
     auto timeLabel = [&](int row) {
-        return MakeLabel(w, QString(), Twips(1020, RowTopTwips + RowStepTwips * row, 870, 255));
+        return LabelAt(w, QString(), Twips(1020, RowTopTwips + RowStepTwips * row, 870, 255));
     };
     Label2 = timeLabel(0);
     Label7[6] = timeLabel(1);
@@ -134,7 +131,7 @@ void Azaan::buildControls() {
     Label5 = timeLabel(4);
     Label6 = timeLabel(5);
     timeLabels_ = {Label2, nullptr, Label3, Label4, Label5, Label6};
-    Label8 = MakeLabel(w, QString(), Twips(1890, RowTopTwips, 1080, 255));
+    Label8 = LabelAt(w, QString(), Twips(1890, RowTopTwips, 1080, 255));
     SetTextColour(Label8, MarkerColour);
 
     Check1 = new QCheckBox(QStringLiteral("Play azaan at prayer time"), w);
@@ -142,13 +139,13 @@ void Azaan::buildControls() {
     Check1->setChecked(true);
     connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
 
-    MakeLabel(w, QStringLiteral("DST (hrs):"), Twips(120, 2925, 840, 255));
+    LabelAt(w, QStringLiteral("DST (hrs):"), Twips(120, 2925, 840, 255));
     Text1 = new QLineEdit(w);
     Text1->setGeometry(Twips(960, 2880, 600, 315));
     Text1->setToolTip(QStringLiteral("Daylight saving: hours added to the times of the file"));
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
 
-    MakeLabel(w, QStringLiteral("Vol:"), Twips(1665, 2925, 330, 255));
+    LabelAt(w, QStringLiteral("Vol:"), Twips(1665, 2925, 330, 255));
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(w);
         Option1[i]->setGeometry(Twips(1995 + 300 * i, 2910, 285, 270));
@@ -181,13 +178,11 @@ void Azaan::buildControls() {
     Background->lines = {&Line2[0], &Line2[1]};
     Background->needles = {&Line1};
 
-    Label10[4] = MakeLabel(w, QStringLiteral("Qiblah"), Twips(NeedleStartX - 600, 1890, 1200, 255));
+    Label10[4] = LabelAt(w, QStringLiteral("Qiblah"), Twips(NeedleStartX - 600, 1890, 1200, 255));
     Label10[4]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // A long place name runs to the window's edge: drawn short there, shown whole on hover.
     for (int i = 0; i < 4; ++i) {
-        Label10[i] = new ElidedLabel(w);
-        Label10[i]->setTextFormat(Qt::PlainText);
-        Label10[i]->setGeometry(Twips(3240, 2160 + 270 * i, 3150, 255));
+        Label10[i] = LabelAt<ElidedLabel>(w, QString(), Twips(3240, 2160 + 270 * i, 3150, 255));
     }
 
     Command3 = new QPushButton(QStringLiteral("Prayer Times For Another City"), w);
@@ -407,7 +402,7 @@ void Azaan::hideMainWindow() {
 
 engine::ReadOutcome Azaan::readTodayRecord() {
     const QDate today = desk_.now().date();
-    TodayNo = announcer::TodayNo(today.month(), today.day());
+    TodayNo = engine::LeapDayNo(today.month(), today.day());
     const engine::ReadOutcome outcome = ReadTodayRecordAt(TimesFilePath(), TodayNo, Record);
     // Freshly read, so the hours are added once; a file that cannot be opened changes nothing.
     if (outcome != engine::ReadOutcome::Missing) TodayTimes = Record.times;
@@ -448,7 +443,7 @@ void Azaan::remakeTimeTexts() { TodayTimeTexts = MakeTodayTimeTexts(TodayTimes);
 void Azaan::ApplyDST() {
     if (!announcer::ApplyDST(TodayTimes, S(Text1->text()))) return;
     remakeTimeTexts();
-    Label7[6]->setText(Q(TodayTimeTexts[SunriseTime]));
+    Label7[6]->setText(Q(TodayTimeTexts[engine::Tulu]));
 }
 
 void Azaan::writePlaceCaptions() {
@@ -472,7 +467,7 @@ void Azaan::turnNeedle() {
 void Azaan::UpdateTimes() {
     const QDateTime now = desk_.now();
     const DayDisplay d = ChooseDayDisplay(SecondsOfDay(now), TodayTimes);
-    auto labelOf = [this](std::optional<TimeIndex> prayer) -> QLabel* {
+    auto labelOf = [this](std::optional<engine::Prayer> prayer) -> QLabel* {
         return prayer ? timeLabels_[*prayer] : nullptr;
     };
     const QColor normal = QApplication::palette().color(QPalette::ButtonText);

@@ -49,9 +49,9 @@ public:
     std::array<QLabel*, 7> Label7;   // prayer names 0..5, sunrise time 6
     QLabel* Label8;                  // time-left marker
     std::array<QLabel*, 5> Label10;  // place captions
-    CircleShape Shape1;              // the compass
-    std::array<LineShape, 2> Line2;  // its cross
-    LineShape Line1;                 // the qiblah needle
+    TwipsBox Shape1;                 // the compass
+    std::array<TwipsLine, 2> Line2;  // its cross
+    TwipsLine Line1;                 // the qiblah needle
     QLineEdit* Text1;                // daylight-saving hours
     QCheckBox* Check1;
     std::array<QRadioButton*, 3> Option1;  // volume high, medium, low

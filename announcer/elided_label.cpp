@@ -1,24 +1,17 @@
 #include "announcer/elided_label.h"
 
+#include "window_common/cut_short.h"
+
 #include <QEvent>
 #include <QHelpEvent>
-#include <QPainter>
-#include <QStyle>
 #include <QToolTip>
 
 namespace announcer {
 
-bool ElidedLabel::isElided() const { return fontMetrics().horizontalAdvance(text()) > contentsRect().width(); }
+bool ElidedLabel::isElided() const { return window_common::IsCutShort(*this); }
 
 void ElidedLabel::paintEvent(QPaintEvent* event) {
-    if (!isElided()) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    QPainter p(this);
-    const QRect area = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
-    style()->drawItemText(&p, area, static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
+    if (!window_common::DrawCutShort(*this)) QLabel::paintEvent(event);
 }
 
 bool ElidedLabel::event(QEvent* e) {

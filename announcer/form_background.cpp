@@ -1,11 +1,12 @@
 #include "announcer/form_background.h"
 
-#include "window_common/twips.h"
+#include "window_common/window_colours.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-using window_common::TwipsToDrawingPoint;
+using window_common::DrawingBox;
+using window_common::DrawingLine;
 
 namespace announcer {
 
@@ -18,12 +19,10 @@ void FormBackground::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    for (const CircleShape* c : circles)
-        p.drawEllipse(
-            QRectF(TwipsToDrawingPoint(c->Left, c->Top), TwipsToDrawingPoint(c->Left + c->Width, c->Top + c->Height)));
-    for (const LineShape* l : lines) p.drawLine(TwipsToDrawingPoint(l->X1, l->Y1), TwipsToDrawingPoint(l->X2, l->Y2));
-    p.setPen(QPen(QColor(192, 0, 0), 2));
-    for (const LineShape* l : needles) p.drawLine(TwipsToDrawingPoint(l->X1, l->Y1), TwipsToDrawingPoint(l->X2, l->Y2));
+    for (const TwipsBox* c : circles) p.drawEllipse(DrawingBox(*c));
+    for (const TwipsLine* l : lines) p.drawLine(DrawingLine(*l));
+    p.setPen(QPen(window_common::DeepRed, 2));
+    for (const TwipsLine* l : needles) p.drawLine(DrawingLine(*l));
 }
 
 void FormBackground::mouseMoveEvent(QMouseEvent* event) {

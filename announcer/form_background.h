@@ -3,6 +3,8 @@
 // not over the controls that lie on it.
 #pragma once
 
+#include "window_common/twips.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -10,24 +12,17 @@
 
 namespace announcer {
 
-// A line in twips of the client area (y grows downwards).
-struct LineShape {
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-};
-
-// A circle given by its bounding box in twips.
-struct CircleShape {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-};
+using window_common::TwipsBox;
+using window_common::TwipsLine;
 
 class FormBackground : public QWidget {
     Q_OBJECT
 public:
     explicit FormBackground(QWidget* parent = nullptr);
 
-    std::vector<const CircleShape*> circles;
-    std::vector<const LineShape*> lines;
-    std::vector<const LineShape*> needles;  // drawn over the lines, in red
+    std::vector<const TwipsBox*> circles;  // the circle inside each box
+    std::vector<const TwipsLine*> lines;
+    std::vector<const TwipsLine*> needles;  // drawn over the lines, in red
     std::function<void()> onMouseMove;
 
 protected:

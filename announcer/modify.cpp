@@ -10,6 +10,7 @@
 #include "files/reading.h"
 #include "window_common/centre_window.h"
 #include "window_common/twips.h"
+#include "window_common/window_colours.h"
 #include "window_common/window_font.h"
 #include "window_common/window_text.h"
 
@@ -69,7 +70,7 @@ void Modify::buildControls() {
 
     Label1[8] = new QLabel(QStringLiteral("Note:"), this);
     Label1[8]->move(TwipsToPixels(315), TwipsToPixels(45));
-    SetTextColour(Label1[8], QColor(192, 0, 0));
+    SetTextColour(Label1[8], window_common::DeepRed);
 
     Label1[0] = new QLabel(
         QStringLiteral("Following are the raw timings. Daylight Saving Time (if any) will be applied later on the "
@@ -87,7 +88,7 @@ void Modify::buildControls() {
 
     Label1[1] = new QLabel(QStringLiteral("City"), this);
     Label1[1]->move(TwipsToPixels(360), TwipsToPixels(990));
-    SetTextColour(Label1[1], QColor(0, 128, 0));
+    SetTextColour(Label1[1], window_common::DarkGreen);
 
     Text1 = new QLineEdit(this);
     Text1->setGeometry(Twips(360, 1260, 1545, 330));
@@ -105,7 +106,7 @@ void Modify::buildControls() {
     Picture1->setFrameShape(QFrame::Box);
     Picture1->setGeometry(Twips(2160, 1440, 3300, 3300));
 
-    for (int row = FajrTime; row < TimesPerDay; ++row) {
+    for (int row = engine::Fajr; row < TimesPerDay; ++row) {
         QLabel* label = new QLabel(QString::fromLatin1(TimeNames[static_cast<size_t>(row)]), Picture1);
         SetBold(label);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -226,7 +227,7 @@ int Modify::selectedAnchorRow() const {
 void Modify::List1_Click(int) {
     const int d = selectedAnchorRow();
     if (!DayTimes.loaded() || d < 1 || d > engine::DaysInYear) return;
-    for (int prayer = FajrTime; prayer < TimesPerDay; ++prayer)
+    for (int prayer = engine::Fajr; prayer < TimesPerDay; ++prayer)
         Text2[static_cast<size_t>(FirstTimeBox + prayer)]->setText(Q(DayTimes.timeText(d, prayer)));
 }
 
@@ -242,7 +243,7 @@ void Modify::Command3_Click(int Index) {
     box->setText(Q(*moved));
     box->setCursorPosition(0);  // a date in front of the time shows from its start
     std::array<std::string, TimesPerDay> texts;
-    for (int prayer = FajrTime; prayer < TimesPerDay; ++prayer)
+    for (int prayer = engine::Fajr; prayer < TimesPerDay; ++prayer)
         texts[static_cast<size_t>(prayer)] = S(Text2[static_cast<size_t>(FirstTimeBox + prayer)]->text());
     DayTimes.storeTexts(d, texts);
 }

@@ -15,8 +15,10 @@
 #include "engine/times_file.h"
 #include "files/save.h"
 #include "window_common/centre_window.h"
+#include "window_common/label_place.h"
 #include "window_common/program_icon.h"
 #include "window_common/twips.h"
+#include "window_common/window_colours.h"
 #include "window_common/window_font.h"
 #include "window_common/window_text.h"
 
@@ -43,33 +45,12 @@ namespace {
 constexpr int kPointerDefault = 0;
 constexpr int kPointerBusy = 11;
 
-const QColor kDarkRed(128, 0, 0);
-const QColor kBlue(0, 0, 192);
-const QColor kDarkGreen(0, 128, 0);
-
 struct LabelPlace {
     int index;
     const char* caption;
     int left, top, width, height;
     QColor colour;
 };
-
-// Labels keep their box but grow where this font needs more room than the box gives,
-// so that no caption is cut off. Boxes of two lines or more wrap their caption.
-void PlaceLabel(QLabel* label, const QRect& box) {
-    QFontMetrics metrics(label->font());
-    bool wraps = box.height() >= 2 * metrics.height() - 2;
-    label->setWordWrap(wraps);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QRect rect = box;
-    if (wraps) {
-        rect.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
-    } else {
-        rect.setWidth(std::max(box.width(), metrics.horizontalAdvance(label->text()) + 2));
-        rect.setHeight(std::max(box.height(), metrics.height()));
-    }
-    label->setGeometry(rect);
-}
 
 // The preview lines its columns up with blanks and tabs, so every character must advance
 // the same width. A monospaced family the programs install is asked for by name: the
@@ -111,18 +92,21 @@ void Form1::buildControls() {
         {2, "Longitude (+/-)", 195, 1470, 1050, 195, {}},
         {3, "Time zone (+/- hours relative to GMT)", 180, 1980, 1680, 525, {}},
         {4, "Output file", 225, 2640, 720, 195, {}},
-        {5, "Note: For Kelvora software to work, the filename should be 'AzaanTimes.dat'", 210, 3030, 4275, 465, kBlue},
+        {5, "Note: For Kelvora software to work, the filename should be 'AzaanTimes.dat'", 210, 3030, 4275, 465,
+         window_common::DeepBlue},
         {6, "Criteria for Asr prayer time", 180, 3600, 1785, 195, {}},
-        {7, "Positive for North Negative for South", 2730, 840, 1470, 435, kDarkRed},
-        {8, "Positive for East Negative for West", 2730, 1380, 1470, 435, kDarkRed},
-        {9, "Positive on East, Negative on West (of Greenwich)", 2700, 1890, 1485, 615, kDarkRed},
+        {7, "Positive for North Negative for South", 2730, 840, 1470, 435, window_common::DarkRed},
+        {8, "Positive for East Negative for West", 2730, 1380, 1470, 435, window_common::DarkRed},
+        {9, "Positive on East, Negative on West (of Greenwich)", 2700, 1890, 1485, 615, window_common::DarkRed},
         {10, "For cities not listed above, latitude and longitude values can be obtained from these sources", 210, 4450,
-         1890, 780, kDarkRed},
+         1890, 780, window_common::DarkRed},
     };
     for (const LabelPlace& place : labels) {
-        QLabel* label = new QLabel(place.caption, Frame1);
+        // No caption is cut off: a box grows where this font needs more room than it gives.
+        QLabel* label =
+            window_common::LabelAt(Frame1, place.caption, Twips(place.left, place.top, place.width, place.height),
+                                   window_common::LabelRoom::Fitted);
         if (place.colour.isValid()) SetTextColour(label, place.colour);
-        PlaceLabel(label, Twips(place.left, place.top, place.width, place.height));
         Label1[place.index] = label;
     }
     Label1[0]->setToolTip("Select your city or enter name, latitude, longitude and time zone.");
@@ -167,7 +151,7 @@ void Form1::buildControls() {
     Command4->setIconSize(QSize(24, 24));
 
     Label2 = new HeadingLabel(Frame1);
-    SetTextColour(Label2, kDarkGreen);
+    SetTextColour(Label2, window_common::DarkGreen);
     Label2->setMouseTracking(true);
     Label2->setGeometry(Twips(210, 5675, 2055, 495));
 

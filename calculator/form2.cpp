@@ -3,6 +3,8 @@
 #include "calculator/core/messages.h"
 
 #include "window_common/centre_window.h"
+#include "window_common/label_place.h"
+#include "window_common/window_colours.h"
 #include "window_common/window_font.h"
 #include "window_common/window_text.h"
 
@@ -14,23 +16,20 @@
 
 namespace calculator {
 
+using window_common::Black;
+using window_common::Blue;
+using window_common::DarkGreen;
+using window_common::Green;
+using window_common::LabelAt;
+using window_common::LightGrey;
+using window_common::Red;
+using window_common::Twips;
+
+// A caption wider than its label's box grows it to the right rather than being cut, since
+// the map's font need not match the designed one; a box of no width is the caption's own.
+constexpr auto Widened = window_common::LabelRoom::Widened;
+
 namespace {
-
-const QColor Red(255, 0, 0);
-const QColor DarkGreen(0, 128, 0);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
-
-// Lays a label out at its twips; a caption wider than the box grows it to the right
-// rather than being cut, since the map's font need not match the designed one.
-MapLabel* PlaceLabel(QWidget* parent, const QString& text, QColor colour, int left, int top, int width = 0,
-                     int height = 195) {
-    auto* label = new MapLabel(text, parent, colour);
-    int w = TwipsToPixels(width);
-    if (width == 0 || label->sizeHint().width() > w) w = label->sizeHint().width();
-    label->setGeometry(TwipsToPixels(left), TwipsToPixels(top), w, TwipsToPixels(height));
-    return label;
-}
 
 // A wrapped label whose text would run past its box gets a smaller font, down to 9 pixels.
 void ShrinkToFit(QLabel* label) {
@@ -60,7 +59,7 @@ Form2::Form2(desktop::Desktop& desktop, QLineEdit* latitudeBox, QLineEdit* longi
 
 void Form2::buildControls() {
     // Drawn controls first, so the labels and buttons lie above them.
-    Shape1 = new MapShape(this, MapShape::Circle, QColor(224, 224, 224), Black);
+    Shape1 = new MapShape(this, MapShape::Circle, LightGrey, Black);
     Shape1->setTwips(90, 1410, 1905, 1425);
     Line2[0] = new MapLine(this, Black);
     Line2[0]->setPoints(240, 2130, 1860, 2130);
@@ -70,22 +69,22 @@ void Form2::buildControls() {
     Line1->setPoints(CompassCentreX, CompassCentreY, 1800, 2130);
     Line3 = new MapLine(this, DarkGreen);
     Line3->setPoints(6630, 1770, 7110, 2700);
-    Shape2 = new MapShape(this, MapShape::Square, QColor(0, 192, 0), Black);
+    Shape2 = new MapShape(this, MapShape::Square, Green, Black);
     Shape2->setTwips(6600, 1750, 75, 75);
     Shape3 = new MapShape(this, MapShape::Square, Red, Red);
     Shape3->setTwips(-100, 3540, 45, 45);
 
-    Label9[0] = PlaceLabel(this, "N", Black, 990, 1140);
-    Label9[1] = PlaceLabel(this, "E", Black, 1890, 1980);
-    Label9[2] = PlaceLabel(this, "S", Black, 990, 2970);
-    Label9[3] = PlaceLabel(this, "W", Black, 30, 1980);
-    Label10[4] = PlaceLabel(this, "Qiblah", Black, 840, 1860, 450);
-    Label4 = PlaceLabel(this, "Kabah", DarkGreen, 7140, 2610, 465);
+    Label9[0] = LabelAt<MapLabel>(this, "N", Twips(990, 1140, 0, 195), Widened, Black);
+    Label9[1] = LabelAt<MapLabel>(this, "E", Twips(1890, 1980, 0, 195), Widened, Black);
+    Label9[2] = LabelAt<MapLabel>(this, "S", Twips(990, 2970, 0, 195), Widened, Black);
+    Label9[3] = LabelAt<MapLabel>(this, "W", Twips(30, 1980, 0, 195), Widened, Black);
+    Label10[4] = LabelAt<MapLabel>(this, "Qiblah", Twips(840, 1860, 450, 195), Widened, Black);
+    Label4 = LabelAt<MapLabel>(this, "Kabah", Twips(7140, 2610, 465, 195), Widened, DarkGreen);
 
-    Label1[0] = PlaceLabel(this, "Latitude:", Red, 120, 3180, 615);
-    Label1[1] = PlaceLabel(this, "Longitude:", Red, 120, 3450, 750);
-    Label2[0] = PlaceLabel(this, "[Click on map]", Red, 930, 3180, 1005);
-    Label2[1] = PlaceLabel(this, "[Click on map]", Red, 930, 3450, 1005);
+    Label1[0] = LabelAt<MapLabel>(this, "Latitude:", Twips(120, 3180, 615, 195), Widened, Red);
+    Label1[1] = LabelAt<MapLabel>(this, "Longitude:", Twips(120, 3450, 750, 195), Widened, Red);
+    Label2[0] = LabelAt<MapLabel>(this, "[Click on map]", Twips(930, 3180, 1005, 195), Widened, Red);
+    Label2[1] = LabelAt<MapLabel>(this, "[Click on map]", Twips(930, 3450, 1005, 195), Widened, Red);
 
     Label3 = new MapLabel(
         "Note: The qiblah direction is based on spherical coordinates. It may not appear to point "

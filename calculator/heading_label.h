@@ -17,9 +17,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool fits(const QString& caption) const;
 };
 
 // A tool tip that shows text as it stands: Qt reads a tip that looks like markup as rich text,

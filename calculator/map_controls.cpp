@@ -14,15 +14,13 @@ MapLine::MapLine(QWidget* parent, QColor colour, int penWidth) : QWidget(parent)
 }
 
 void MapLine::setPoints(double x1, double y1, double x2, double y2) {
-    x1_ = x1;
-    y1_ = y1;
-    x2_ = x2;
-    y2_ = y2;
+    line_ = {x1, y1, x2, y2};
+    const QLine pixels = window_common::PixelLine(line_);
     const int margin = penWidth_ + 1;
-    const int left = std::min(TwipsToPixels(x1), TwipsToPixels(x2)) - margin;
-    const int top = std::min(TwipsToPixels(y1), TwipsToPixels(y2)) - margin;
-    const int right = std::max(TwipsToPixels(x1), TwipsToPixels(x2)) + margin;
-    const int bottom = std::max(TwipsToPixels(y1), TwipsToPixels(y2)) + margin;
+    const int left = std::min(pixels.x1(), pixels.x2()) - margin;
+    const int top = std::min(pixels.y1(), pixels.y2()) - margin;
+    const int right = std::max(pixels.x1(), pixels.x2()) + margin;
+    const int bottom = std::max(pixels.y1(), pixels.y2()) + margin;
     setGeometry(left, top, right - left + 1, bottom - top + 1);
     update();
 }
@@ -30,9 +28,7 @@ void MapLine::setPoints(double x1, double y1, double x2, double y2) {
 void MapLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QPen(colour_, penWidth_, Qt::SolidLine, Qt::RoundCap));
-    const QPoint origin = pos();
-    painter.drawLine(QPoint(TwipsToPixels(x1_), TwipsToPixels(y1_)) - origin,
-                     QPoint(TwipsToPixels(x2_), TwipsToPixels(y2_)) - origin);
+    painter.drawLine(window_common::PixelLine(line_).translated(-pos()));
 }
 
 MapShape::MapShape(QWidget* parent, Kind kind, QColor fill, QColor border)
@@ -41,12 +37,8 @@ MapShape::MapShape(QWidget* parent, Kind kind, QColor fill, QColor border)
 }
 
 void MapShape::setTwips(double left, double top, double width, double height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
-    setGeometry(TwipsToPixels(left), TwipsToPixels(top), std::max(1, TwipsToPixels(width)),
-                std::max(1, TwipsToPixels(height)));
+    box_ = {left, top, width, height};
+    setGeometry(window_common::PixelBox(box_));
     update();
 }
 

@@ -19,11 +19,8 @@ public:
     MapLine(QWidget* parent, QColor colour, int penWidth = 1);
 
     void setPoints(double x1, double y1, double x2, double y2);
-    void setEnd(double x2, double y2) { setPoints(x1_, y1_, x2, y2); }
-    double x1() const { return x1_; }
-    double y1() const { return y1_; }
-    double x2() const { return x2_; }
-    double y2() const { return y2_; }
+    void setEnd(double x2, double y2) { setPoints(line_.X1, line_.Y1, x2, y2); }
+    const window_common::TwipsLine& twips() const { return line_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,7 +28,7 @@ protected:
 private:
     QColor colour_;
     int penWidth_;
-    double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    window_common::TwipsLine line_;
 };
 
 class MapShape : public QWidget {
@@ -40,9 +37,8 @@ public:
     MapShape(QWidget* parent, Kind kind, QColor fill, QColor border);
 
     void setTwips(double left, double top, double width, double height);
-    void moveTwips(double left, double top) { setTwips(left, top, width_, height_); }
-    double left() const { return left_; }
-    double top() const { return top_; }
+    void moveTwips(double left, double top) { setTwips(left, top, box_.Width, box_.Height); }
+    const window_common::TwipsBox& twips() const { return box_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,7 +47,7 @@ private:
     Kind kind_;
     QColor fill_;
     QColor border_;
-    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    window_common::TwipsBox box_;
 };
 
 // A label on the map: transparent, and a click on it picks no point.

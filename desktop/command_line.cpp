@@ -1,12 +1,13 @@
 #include "desktop/command_line.h"
 
+#include "engine/char_class.h"
+#include "files/path_parts.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace desktop {
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string lowered(std::string_view s) {
     std::string out(s);
@@ -29,19 +30,16 @@ KnownProgram knownByFileName(std::string_view word) {
 }
 
 std::string_view trimmedRight(std::string_view s) {
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && engine::IsBlank(s.back())) s.remove_suffix(1);
     return s;
 }
 
-// True when line is folder, a separator and a calculator name, and nothing else.
+// True when line is the calculator's file in folder, and nothing else.
 bool isCalculatorIn(std::string_view line, std::string_view folder) {
-    if (folder.empty() || line.substr(0, folder.size()) != folder) return false;
-    std::string_view name = line.substr(folder.size());
-    if (folder.back() != '/') {
-        if (name.empty() || name.front() != '/') return false;
-        name.remove_prefix(1);
-    }
-    return name.find_first_of("/\\") == std::string_view::npos && knownByFileName(name) == KnownProgram::Calculator;
+    if (folder.empty()) return false;
+    const std::string_view name = fileNameOf(line);
+    return knownByFileName(name) == KnownProgram::Calculator &&
+           line == files::FileInFolder(std::string(folder), std::string(name));
 }
 
 }  // namespace
@@ -57,11 +55,11 @@ CommandLine parseCommandLine(std::string_view line, std::string_view programFold
     }
 
     std::size_t start = 0;
-    while (start < line.size() && isBlank(line[start])) ++start;
+    while (start < line.size() && engine::IsBlank(line[start])) ++start;
     std::size_t end = start;
-    while (end < line.size() && !isBlank(line[end])) ++end;
+    while (end < line.size() && !engine::IsBlank(line[end])) ++end;
     std::size_t rest = end;
-    while (rest < line.size() && isBlank(line[rest])) ++rest;
+    while (rest < line.size() && engine::IsBlank(line[rest])) ++rest;
 
     CommandLine parsed;
     parsed.programWord = std::string(line.substr(start, end - start));

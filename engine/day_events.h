@@ -5,6 +5,7 @@
 
 namespace engine {
 
+// The six times of a day, in the order the times file and the windows keep them.
 enum Prayer { Fajr, Tulu, Zuhr, Asr, Maghrib, Isha };
 
 // One day of the computed year: the six times as 12-hour clock values (5.07 is 5:07)

@@ -2,14 +2,13 @@
 
 #include <utility>
 
+#include "engine/char_class.h"
 #include "engine/leading_number.h"
 
 namespace engine {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string Trim(const std::string& s) {
     std::size_t b = 0, e = s.size();

@@ -1,14 +1,13 @@
 #include "engine/leading_number.h"
 
+#include "engine/char_class.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace engine {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 struct Scan {
     std::size_t numberStart = 0;  // where the sign or first digit is

@@ -12,7 +12,7 @@ namespace announcer {
 constexpr int TimerIntervalMs = 59000;
 
 // The five announced prayers, in log order (Sunrise is never announced).
-constexpr std::array<int, 5> AnnouncedTimes{FajrTime, ZuhrTime, AsrTime, MaghribTime, IshaTime};
+constexpr std::array<int, 5> AnnouncedTimes{engine::Fajr, engine::Zuhr, engine::Asr, engine::Maghrib, engine::Isha};
 
 // |prayer - now| in whole minutes of the same day (seconds dropped), 0..1439,
 // never wrapping past midnight: 11:59 PM against 0:00 is 1439.

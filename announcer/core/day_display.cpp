@@ -7,21 +7,21 @@ namespace announcer {
 namespace {
 
 struct Row {
-    std::optional<TimeIndex> next;
-    std::optional<TimeIndex> current;
-    std::optional<TimeIndex> beside;
+    std::optional<engine::Prayer> next;
+    std::optional<engine::Prayer> current;
+    std::optional<engine::Prayer> beside;
 };
 
 constexpr std::nullopt_t None = std::nullopt;
 
 // One row for each time that may be the first still ahead, in TodayTimes order.
 const Row Rows[TimesPerDay] = {
-    {FajrTime, None, FajrTime},           // Fajr
-    {None, FajrTime, FajrTime},           // Sunrise
-    {ZuhrTime, None, ZuhrTime},           // Zuhr
-    {AsrTime, ZuhrTime, AsrTime},         // Asr
-    {MaghribTime, AsrTime, MaghribTime},  // Maghrib
-    {IshaTime, MaghribTime, IshaTime},    // Isha
+    {engine::Fajr, None, engine::Fajr},               // Fajr
+    {None, engine::Fajr, engine::Fajr},               // Sunrise
+    {engine::Zuhr, None, engine::Zuhr},               // Zuhr
+    {engine::Asr, engine::Zuhr, engine::Asr},         // Asr
+    {engine::Maghrib, engine::Asr, engine::Maghrib},  // Maghrib
+    {engine::Isha, engine::Maghrib, engine::Isha},    // Isha
 };
 
 }  // namespace
@@ -41,7 +41,7 @@ DayDisplay ChooseDayDisplay(int nowSecondsOfDay, const TodayTimes& times) {
         }
     }
     DayDisplay display;
-    display.current = IshaTime;
+    display.current = engine::Isha;
     return display;
 }
 

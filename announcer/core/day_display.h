@@ -11,10 +11,10 @@ namespace announcer {
 
 // Each is a prayer's index in TodayTimes, never Sunrise's; none = no prayer.
 struct DayDisplay {
-    std::optional<TimeIndex> next;
-    std::optional<TimeIndex> current;       // every other prayer's normal
-    std::string markerCaption;              // "( - 2:15 hrs)", or empty after the last time
-    std::optional<TimeIndex> markerBeside;  // the prayer whose row the marker takes; none = do not move
+    std::optional<engine::Prayer> next;
+    std::optional<engine::Prayer> current;       // every other prayer's normal
+    std::string markerCaption;                   // "( - 2:15 hrs)", or empty after the last time
+    std::optional<engine::Prayer> markerBeside;  // the prayer whose row the marker takes; none = do not move
 };
 
 // A time is still ahead while (now in whole minutes) - (time in whole minutes,

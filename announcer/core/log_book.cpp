@@ -35,8 +35,9 @@ std::array<std::string, 2> LogHeader(const CivilDate& today, int nowSecondsOfDay
 std::string LogLine(const std::string& cityName, const CivilDate& today, int nowSecondsOfDay,
                     const TodayTimeTexts& texts, const std::array<std::optional<int>, 5>& minutesApart,
                     double tickMinutes) {
-    std::string line = cityName + "   " + LogDate(today) + "   " + engine::LongTime(nowSecondsOfDay) + texts[FajrTime];
-    for (int i : {ZuhrTime, AsrTime, MaghribTime, IshaTime}) line += "   " + texts[i];
+    std::string line =
+        cityName + "   " + LogDate(today) + "   " + engine::LongTime(nowSecondsOfDay) + texts[engine::Fajr];
+    for (int i : {engine::Zuhr, engine::Asr, engine::Maghrib, engine::Isha}) line += "   " + texts[i];
     for (const auto& m : minutesApart) {
         // An empty text reads as midnight; keep the field numeric for it.
         line += Field(m ? *m : MinutesApart(0, nowSecondsOfDay));

@@ -1,15 +1,12 @@
 #include "announcer/core/today_record.h"
 
 #include "engine/city_line.h"
-#include "engine/day_numbering.h"
 #include "engine/field_reader.h"
 #include "engine/times_file.h"
 #include "engine/utf8_text.h"
 #include "files/reading.h"
 
 namespace announcer {
-
-int TodayNo(int month, int day) { return engine::LeapDayNo(month, day); }
 
 namespace {
 

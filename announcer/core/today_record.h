@@ -10,11 +10,6 @@
 
 namespace announcer {
 
-// Today's DayNo with February always 29 days: 1 Jan = 1, 29 Feb = 60,
-// 1 Mar = 61, 31 Dec = 366 in every year.
-int TodayNo(int month, int day);
-inline int TodayNo(const CivilDate& date) { return TodayNo(date.month, date.day); }
-
 // What the announcer keeps of the file. A reading overwrites each value as its
 // field is read; a header value that a reading stopping early has not reached
 // keeps the value it had before (so pass the previous values in). A reading

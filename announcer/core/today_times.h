@@ -6,6 +6,7 @@
 #pragma once
 
 #include "announcer/core/time_value.h"
+#include "engine/day_events.h"
 
 #include <array>
 #include <optional>
@@ -14,9 +15,8 @@
 namespace announcer {
 
 constexpr int TimesPerDay = 6;
-enum TimeIndex { FajrTime = 0, SunriseTime, ZuhrTime, AsrTime, MaghribTime, IshaTime };
 
-// The six names the windows show beside the times, in TimeIndex order.
+// The six names the windows show beside the times, in engine::Prayer order.
 inline constexpr std::array<const char*, TimesPerDay> TimeNames = {"Fajr", "Sunrise", "Zuhr", "Asr", "Maghrib", "Isha"};
 
 using TodayTimes = std::array<std::optional<TimeValue>, TimesPerDay>;

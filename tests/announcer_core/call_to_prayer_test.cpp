@@ -69,7 +69,7 @@ TEST(TickStartTest, QuietMinutes) {
 
 TEST(TickStartTest, FajrWinsASharedMinute) {
     TodayTimes times = Abha();
-    times[ZuhrTime] = TimeValue{0, Hms(5, 7)};
+    times[engine::Zuhr] = TimeValue{0, Hms(5, 7)};
     const auto t = RunStartTest(Hms(5, 7, 20), times, 0, 1);
     EXPECT_TRUE(t.start);
     EXPECT_EQ(t.recording, "fajr.mp3");
@@ -77,7 +77,7 @@ TEST(TickStartTest, FajrWinsASharedMinute) {
 
 TEST(TickStartTest, ComparesTheTimeOfDayAsItsTextShows) {
     TodayTimes times = Abha();
-    times[IshaTime] = TimeValue{1, Hms(0, 30)};  // "12:30 AM" after a shift past midnight
+    times[engine::Isha] = TimeValue{1, Hms(0, 30)};  // "12:30 AM" after a shift past midnight
     const auto t = RunStartTest(Hms(0, 30, 5), times, 0, 1);
     EXPECT_TRUE(t.start);
     EXPECT_EQ(t.recording, "other.mp3");
@@ -92,7 +92,7 @@ TEST(TickStartTest, PrayersWithoutATimeNeverStartACall) {
     }
     // A single empty time takes no part; the others still do.
     TodayTimes times = Abha();
-    times[FajrTime].reset();
+    times[engine::Fajr].reset();
     EXPECT_FALSE(RunStartTest(Hms(0, 0), times, 0, 1).start);
     const auto zuhr = RunStartTest(Hms(12, 15), times, 0, 1);
     EXPECT_TRUE(zuhr.start);

@@ -15,9 +15,9 @@ constexpr std::nullopt_t None = std::nullopt;
 struct Case {
     const char* when;
     int now;
-    std::optional<TimeIndex> next, current;
+    std::optional<engine::Prayer> next, current;
     const char* marker;
-    std::optional<TimeIndex> beside;
+    std::optional<engine::Prayer> beside;
 };
 
 void Check(const TodayTimes& times, const Case& c) {
@@ -30,40 +30,40 @@ void Check(const TodayTimes& times, const Case& c) {
 
 TEST(DayDisplayTest, ThroughTheDay) {
     const Case cases[] = {
-        {"midnight", Hms(0, 0), FajrTime, None, "( - 5:07 hrs)", FajrTime},
-        {"5:06:59", Hms(5, 6, 59), FajrTime, None, "( - 0:01 hrs)", FajrTime},
-        {"5:07:00", Hms(5, 7), None, FajrTime, "( - 1:22 hrs)", FajrTime},
-        {"6:28:59", Hms(6, 28, 59), None, FajrTime, "( - 0:01 hrs)", FajrTime},
-        {"6:29:00", Hms(6, 29), ZuhrTime, None, "( - 5:46 hrs)", ZuhrTime},
-        {"12:15", Hms(12, 15), AsrTime, ZuhrTime, "( - 3:15 hrs)", AsrTime},
-        {"15:30", Hms(15, 30), MaghribTime, AsrTime, "( - 2:25 hrs)", MaghribTime},
-        {"17:55", Hms(17, 55), IshaTime, MaghribTime, "( - 1:20 hrs)", IshaTime},
-        {"Isha", Hms(19, 15), None, IshaTime, "", None},
-        {"23:59:59", Hms(23, 59, 59), None, IshaTime, "", None},
+        {"midnight", Hms(0, 0), engine::Fajr, None, "( - 5:07 hrs)", engine::Fajr},
+        {"5:06:59", Hms(5, 6, 59), engine::Fajr, None, "( - 0:01 hrs)", engine::Fajr},
+        {"5:07:00", Hms(5, 7), None, engine::Fajr, "( - 1:22 hrs)", engine::Fajr},
+        {"6:28:59", Hms(6, 28, 59), None, engine::Fajr, "( - 0:01 hrs)", engine::Fajr},
+        {"6:29:00", Hms(6, 29), engine::Zuhr, None, "( - 5:46 hrs)", engine::Zuhr},
+        {"12:15", Hms(12, 15), engine::Asr, engine::Zuhr, "( - 3:15 hrs)", engine::Asr},
+        {"15:30", Hms(15, 30), engine::Maghrib, engine::Asr, "( - 2:25 hrs)", engine::Maghrib},
+        {"17:55", Hms(17, 55), engine::Isha, engine::Maghrib, "( - 1:20 hrs)", engine::Isha},
+        {"Isha", Hms(19, 15), None, engine::Isha, "", None},
+        {"23:59:59", Hms(23, 59, 59), None, engine::Isha, "", None},
     };
     for (const auto& c : cases) Check(Abha(), c);
 }
 
 TEST(DayDisplayTest, ShiftedAcrossMidnight) {
     TodayTimes isha = Abha();
-    isha[IshaTime] = TimeValue{1, Hms(0, 30)};
-    Check(isha, {"Isha next day, 11:50 PM", Hms(23, 50), IshaTime, MaghribTime, "( - 0:40 hrs)", IshaTime});
+    isha[engine::Isha] = TimeValue{1, Hms(0, 30)};
+    Check(isha, {"Isha next day, 11:50 PM", Hms(23, 50), engine::Isha, engine::Maghrib, "( - 0:40 hrs)", engine::Isha});
 
     TodayTimes fajr = Abha();
-    fajr[FajrTime] = TimeValue{-1, Hms(23, 30)};
-    Check(fajr, {"Fajr day before, 0:10", Hms(0, 10), None, FajrTime, "( - 6:19 hrs)", FajrTime});
+    fajr[engine::Fajr] = TimeValue{-1, Hms(23, 30)};
+    Check(fajr, {"Fajr day before, 0:10", Hms(0, 10), None, engine::Fajr, "( - 6:19 hrs)", engine::Fajr});
 
     TodayTimes far = Abha();
-    far[FajrTime] = TimeValue{1, Hms(5, 7)};
-    Check(far, {"Fajr a day ahead", Hms(5, 7), FajrTime, None, "( - 24:00 hrs)", FajrTime});
+    far[engine::Fajr] = TimeValue{1, Hms(5, 7)};
+    Check(far, {"Fajr a day ahead", Hms(5, 7), engine::Fajr, None, "( - 24:00 hrs)", engine::Fajr});
 }
 
 TEST(DayDisplayTest, NoTimesMeansNothingAhead) {
-    Check(TodayTimes{}, {"no record", Hms(0, 0), None, IshaTime, "", None});
-    Check(TodayTimes{}, {"no record", Hms(10, 0), None, IshaTime, "", None});
+    Check(TodayTimes{}, {"no record", Hms(0, 0), None, engine::Isha, "", None});
+    Check(TodayTimes{}, {"no record", Hms(10, 0), None, engine::Isha, "", None});
     TodayTimes noFajr = Abha();
-    noFajr[FajrTime].reset();
-    Check(noFajr, {"no Fajr", Hms(1, 0), None, FajrTime, "( - 5:29 hrs)", FajrTime});
+    noFajr[engine::Fajr].reset();
+    Check(noFajr, {"no Fajr", Hms(1, 0), None, engine::Fajr, "( - 5:29 hrs)", engine::Fajr});
 }
 
 TEST(CalcTimeLeftTest, Table) {

@@ -35,12 +35,12 @@ TEST(DaylightSavingTest, ShiftsByTheBoxHours) {
     };
     for (const auto& c : cases) {
         TodayTimes times{};
-        times[IshaTime] = TimeValue{0, c.startSeconds};
+        times[engine::Isha] = TimeValue{0, c.startSeconds};
         EXPECT_TRUE(ApplyDST(times, c.box)) << c.box;
-        EXPECT_EQ(times[IshaTime]->day, c.expected.day) << c.box;
-        EXPECT_EQ(times[IshaTime]->seconds, c.expected.seconds) << c.box;
-        EXPECT_EQ(TodayTimeText(times[IshaTime]), c.text) << c.box;
-        EXPECT_FALSE(times[FajrTime]) << "no time stays no time";
+        EXPECT_EQ(times[engine::Isha]->day, c.expected.day) << c.box;
+        EXPECT_EQ(times[engine::Isha]->seconds, c.expected.seconds) << c.box;
+        EXPECT_EQ(TodayTimeText(times[engine::Isha]), c.text) << c.box;
+        EXPECT_FALSE(times[engine::Fajr]) << "no time stays no time";
     }
 }
 
@@ -64,12 +64,12 @@ TEST(DaylightSavingTest, StopsAtTheFirstTimeThatWouldLeaveTheCalendar) {
     const std::string hours = std::to_string(lastDay * 24 + 10);
     TodayTimes times = Abha();
     EXPECT_FALSE(ApplyDST(times, hours));
-    EXPECT_EQ(times[FajrTime]->day, lastDay);
-    EXPECT_EQ(times[FajrTime]->seconds, Hms(15, 7));
-    EXPECT_EQ(times[ZuhrTime]->day, lastDay);
-    EXPECT_EQ(times[ZuhrTime]->seconds, Hms(22, 15));
-    EXPECT_EQ(times[AsrTime], Abha()[AsrTime]);
-    EXPECT_EQ(times[IshaTime], Abha()[IshaTime]);
+    EXPECT_EQ(times[engine::Fajr]->day, lastDay);
+    EXPECT_EQ(times[engine::Fajr]->seconds, Hms(15, 7));
+    EXPECT_EQ(times[engine::Zuhr]->day, lastDay);
+    EXPECT_EQ(times[engine::Zuhr]->seconds, Hms(22, 15));
+    EXPECT_EQ(times[engine::Asr], Abha()[engine::Asr]);
+    EXPECT_EQ(times[engine::Isha], Abha()[engine::Isha]);
 }
 
 TEST(DaylightSavingTest, ReadingAfreshNeverShiftsTwice) {
@@ -81,9 +81,9 @@ TEST(DaylightSavingTest, ReadingAfreshNeverShiftsTwice) {
         ASSERT_EQ(ReadTodayRecord(file, 1, r), engine::ReadOutcome::Whole);
         ASSERT_TRUE(ApplyDST(r.times, "1"));
         const auto texts = MakeTodayTimeTexts(r.times);
-        EXPECT_EQ(texts[FajrTime], "6:07 AM");
-        EXPECT_EQ(texts[IshaTime], "12:30 AM");
-        EXPECT_EQ(r.times[IshaTime]->day, 1);
+        EXPECT_EQ(texts[engine::Fajr], "6:07 AM");
+        EXPECT_EQ(texts[engine::Isha], "12:30 AM");
+        EXPECT_EQ(r.times[engine::Isha]->day, 1);
     }
 }
 

@@ -40,19 +40,6 @@ std::string Day(const std::string& dayNo, int n) {
 const TodayTimes Day1Times{TimeValue{0, Hm(5, 1)},   TimeValue{0, Hm(6, 29)},  TimeValue{0, Hm(12, 15)},
                            TimeValue{0, Hm(15, 30)}, TimeValue{0, Hm(17, 55)}, TimeValue{0, Hm(19, 15)}};
 
-TEST(TodayNoTest, FebruaryAlwaysCounts29Days) {
-    struct Case {
-        CivilDate date;
-        int expected;
-    };
-    const Case cases[] = {
-        {{2026, 1, 1}, 1},   {{2024, 2, 29}, 60},   {{2024, 3, 1}, 61},    {{2026, 3, 1}, 61},
-        {{2026, 2, 28}, 59}, {{2026, 12, 31}, 366}, {{2024, 12, 31}, 366}, {{2026, 7, 1}, 183},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TodayNo(c.date), c.expected) << c.date.year << "-" << c.date.month << "-" << c.date.day;
-}
-
 // A name written on the original platform is in Windows-1252; it is kept as
 // UTF-8 text, and a name that is UTF-8 already keeps its bytes.
 TEST(TodayRecordTest, CityNameIsKeptAsUtf8Text) {
@@ -81,17 +68,17 @@ TEST(TodayRecordTest, FindsTodayAndKeepsTheHeaderValues) {
     EXPECT_DOUBLE_EQ(r.timeZone, 3);
     ASSERT_TRUE(r.recordDayNo);
     EXPECT_EQ(*r.recordDayNo, 2);
-    ASSERT_TRUE(r.times[FajrTime]);
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 2));
-    EXPECT_EQ(r.times[FajrTime]->day, 0);
-    EXPECT_EQ(r.times[IshaTime]->seconds, Hm(19, 15));
+    ASSERT_TRUE(r.times[engine::Fajr]);
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 2));
+    EXPECT_EQ(r.times[engine::Fajr]->day, 0);
+    EXPECT_EQ(r.times[engine::Isha]->seconds, Hm(19, 15));
 }
 
 TEST(TodayRecordTest, FirstRecordWithTodaysNumberWins) {
     const std::string file = Header() + Day(" 1", 1) + Day(" 2", 2) + Day(" 2", 3);
     TodayRecord r;
     EXPECT_EQ(ReadTodayRecord(file, 2, r), engine::ReadOutcome::Whole);
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 2));
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 2));
 }
 
 TEST(TodayRecordTest, ReadsTheEditorsFormToo) {
@@ -103,8 +90,8 @@ TEST(TodayRecordTest, ReadsTheEditorsFormToo) {
     TodayRecord r;
     EXPECT_EQ(ReadTodayRecord(file, 1, r), engine::ReadOutcome::Whole);
     EXPECT_DOUBLE_EQ(r.timeZone, -4.5);
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 7));
-    EXPECT_EQ(r.times[ZuhrTime]->seconds, Hm(12, 15));
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 7));
+    EXPECT_EQ(r.times[engine::Zuhr]->seconds, Hm(12, 15));
 }
 
 // A reading that stops before today's record keeps the header as read, and
@@ -165,8 +152,8 @@ TEST(TodayRecordTest, EmptyTimeFieldMeansNoTime) {
     TodayRecord r;
     r.times = Day1Times;
     EXPECT_EQ(ReadTodayRecord(Header() + line, 1, r), engine::ReadOutcome::Whole);
-    EXPECT_FALSE(r.times[FajrTime]);
-    EXPECT_TRUE(r.times[SunriseTime]);
+    EXPECT_FALSE(r.times[engine::Fajr]);
+    EXPECT_TRUE(r.times[engine::Tulu]);
 }
 
 TEST(TodayRecordTest, ArbitraryBytesNeverFind) {
@@ -184,7 +171,7 @@ TEST(TodayRecordFileTest, MissingFileChangesNothing) {
     r.times = Day1Times;
     EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 1, r), engine::ReadOutcome::Missing);
     EXPECT_EQ(r.cityName, "Before");
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 1));
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 1));
     // A folder in the file's place cannot be read either.
     std::filesystem::create_directory(folder.file(engine::TimesFileName));
     EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 1, r), engine::ReadOutcome::Missing);
@@ -195,7 +182,7 @@ TEST(TodayRecordFileTest, ReadsAFileInTheFolder) {
     folder.write(engine::TimesFileName, Header() + Day(" 1", 1) + Day(" 2", 2));
     TodayRecord r;
     EXPECT_EQ(ReadTodayRecordAt(folder.file(engine::TimesFileName), 2, r), engine::ReadOutcome::Whole);
-    EXPECT_EQ(r.times[FajrTime]->seconds, Hm(5, 2));
+    EXPECT_EQ(r.times[engine::Fajr]->seconds, Hm(5, 2));
 }
 
 TEST(TodayRecordFileTest, AbhaFileHasEveryDay) {

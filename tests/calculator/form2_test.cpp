@@ -69,13 +69,13 @@ TEST_F(Form2Test, StartState) {
     EXPECT_TRUE(map->Command2->isDefault());
     EXPECT_EQ(map->Command2->text(), "Insert");
     EXPECT_EQ(map->Command1->text(), "Cancel");
-    EXPECT_LT(map->Shape3->left(), 0);  // the click mark waits off the map
+    EXPECT_LT(map->Shape3->twips().Left, 0);  // the click mark waits off the map
     EXPECT_LT(map->Shape3->geometry().left(), 0);
     // The needle points east from the compass centre.
-    EXPECT_EQ(map->Line1->x1(), 1050);
-    EXPECT_EQ(map->Line1->y1(), 2130);
-    EXPECT_EQ(map->Line1->x2(), 1800);
-    EXPECT_EQ(map->Line1->y2(), 2130);
+    EXPECT_EQ(map->Line1->twips().X1, 1050);
+    EXPECT_EQ(map->Line1->twips().Y1, 2130);
+    EXPECT_EQ(map->Line1->twips().X2, 1800);
+    EXPECT_EQ(map->Line1->twips().Y2, 2130);
     // The Kaaba's mark sits where it was drawn, on Makkah in the picture.
     EXPECT_EQ(map->Shape2->geometry(), QRect(440, 117, 5, 5));
     // The map picture fills the window: its north-east, clear of every control, as drawn.
@@ -98,12 +98,12 @@ TEST_F(Form2Test, ClickPicksThePointUnderTheMouse) {
     EXPECT_EQ(map->Label2[0]->text().toStdString(), pick.latitudeText);
     EXPECT_EQ(map->Label2[1]->text().toStdString(), pick.longitudeText);
     EXPECT_TRUE(map->Command2->isEnabled());
-    EXPECT_EQ(map->Shape3->left(), 6600);
-    EXPECT_EQ(map->Shape3->top(), 1800);
+    EXPECT_EQ(map->Shape3->twips().Left, 6600);
+    EXPECT_EQ(map->Shape3->twips().Top, 1800);
     EXPECT_EQ(map->Shape3->geometry().topLeft(), QPoint(440, 120));
-    EXPECT_DOUBLE_EQ(map->Line1->x2(), pick.needle.x);
-    EXPECT_DOUBLE_EQ(map->Line1->y2(), pick.needle.y);
-    EXPECT_EQ(map->Line1->x1(), 1050);  // the needle keeps its start
+    EXPECT_DOUBLE_EQ(map->Line1->twips().X2, pick.needle.x);
+    EXPECT_DOUBLE_EQ(map->Line1->twips().Y2, pick.needle.y);
+    EXPECT_EQ(map->Line1->twips().X1, 1050);  // the needle keeps its start
     // The outer size counts the frame the platform draws round the client area.
     EXPECT_GT(map->OuterWidthTwips(), 10800 - 1);
     EXPECT_GT(map->OuterHeightTwips(), 4800 - 1);
@@ -158,15 +158,15 @@ TEST_F(Form2Test, NeedleStraightUpOnTheKaabaMeridian) {
     for (float y : {150.0f, 1500.0f, 3000.0f}) {
         map->Form_MouseDown(x, y);
         ASSERT_EQ(map->Label2[1]->text(), " 39.90");
-        EXPECT_EQ(TwipsToPixels(map->Line1->x2()), 70) << y;
-        EXPECT_NEAR(map->Line1->y2(), 1330, 0.001) << y;
+        EXPECT_EQ(TwipsToPixels(map->Line1->twips().X2), 70) << y;
+        EXPECT_NEAR(map->Line1->twips().Y2, 1330, 0.001) << y;
     }
 }
 
 TEST_F(Form2Test, NoKeepsEverything) {
     clickAt(440, 120);
     const QString lat = map->Label2[0]->text(), lon = map->Label2[1]->text();
-    const double needleX = map->Line1->x2(), needleY = map->Line1->y2();
+    const double needleX = map->Line1->twips().X2, needleY = map->Line1->twips().Y2;
     desk.answers = {No};
     QTest::mouseClick(map->Command2, Qt::LeftButton);
     ASSERT_EQ(desk.messageBoxes.size(), 1u);
@@ -176,22 +176,22 @@ TEST_F(Form2Test, NoKeepsEverything) {
     EXPECT_TRUE(map->isVisible());
     EXPECT_EQ(map->Label2[0]->text(), lat);
     EXPECT_EQ(map->Label2[1]->text(), lon);
-    EXPECT_EQ(map->Line1->x2(), needleX);
-    EXPECT_EQ(map->Line1->y2(), needleY);
+    EXPECT_EQ(map->Line1->twips().X2, needleX);
+    EXPECT_EQ(map->Line1->twips().Y2, needleY);
     EXPECT_TRUE(map->Command2->isEnabled());
     expectBoxesUntouched();
 }
 
 TEST_F(Form2Test, SecondClickReplacesTheFirst) {
     clickAt(440, 120);
-    const double firstNeedleX = map->Line1->x2();
+    const double firstNeedleX = map->Line1->twips().X2;
     clickAt(150, 80);
     const MapPick second = expected(2250, 1200);
     EXPECT_EQ(map->Label2[0]->text().toStdString(), second.latitudeText);
     EXPECT_EQ(map->Label2[1]->text().toStdString(), second.longitudeText);
     EXPECT_EQ(map->Shape3->geometry().topLeft(), QPoint(150, 80));
-    EXPECT_NE(map->Line1->x2(), firstNeedleX);
-    EXPECT_DOUBLE_EQ(map->Line1->x2(), second.needle.x);
+    EXPECT_NE(map->Line1->twips().X2, firstNeedleX);
+    EXPECT_DOUBLE_EQ(map->Line1->twips().X2, second.needle.x);
 
     desk.answers = {Yes};
     QTest::mouseClick(map->Command2, Qt::LeftButton);
