@@ -13,7 +13,7 @@
 #include "announcer/elided_label.h"
 #include "announcer/frm_splash.h"
 #include "announcer/modify.h"
-#include "announcer/schedule_reports.h"
+#include "announcer/schedule_writer.h"
 #include "window_common/enter_key.h"
 #include "engine/day_numbering.h"
 #include "engine/qibla.h"

@@ -18,7 +18,7 @@ using announcer::frmSplash;
 
 class AzaanWindowTest : public ::testing::Test {
 protected:
-    testing_support::ScriptedDesktop desk;
+    test_support::ScriptedDesktop desk;
     std::unique_ptr<Azaan> w;
 
     // 9 Dec 2026 at the given time.
@@ -35,13 +35,13 @@ protected:
     int playerStarts() const {
         int n = 0;
         for (const auto& c : desk.playerCalls)
-            if (c.kind == testing_support::PlayerCall::FileName && !c.fileName.isEmpty()) ++n;
+            if (c.kind == test_support::PlayerCall::FileName && !c.fileName.isEmpty()) ++n;
         return n;
     }
 
     QString lastStarted() const {
         for (auto it = desk.playerCalls.rbegin(); it != desk.playerCalls.rend(); ++it)
-            if (it->kind == testing_support::PlayerCall::FileName) return it->fileName;
+            if (it->kind == test_support::PlayerCall::FileName) return it->fileName;
         return {};
     }
 

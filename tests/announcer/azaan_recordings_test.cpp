@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, RecordingStandIn,
                                                    [](const QString& path) {
                                                        // Its writer lets a wrong open through: the test then fails
                                                        // instead of hanging.
-                                                       auto fifo = std::make_shared<testing_support::FifoWithWriter>(
+                                                       auto fifo = std::make_shared<test_support::FifoWithWriter>(
                                                            window_common::PathBytes(path));
                                                        EXPECT_TRUE(fifo->made());
                                                        return std::shared_ptr<void>(fifo);

@@ -91,9 +91,9 @@ TEST_F(StartUpTest, WindowAndTrayShowTheProgramsPicture) {
     for (const char* size : {"16", "32", "64"}) {
         SCOPED_TRACE(size);
         const QImage picture =
-            testing_support::SourcePicture(QStringLiteral("announcer/resources/azaan_%1.png").arg(size));
-        EXPECT_TRUE(testing_support::IconShows(w->windowIcon(), picture)) << "the window shows another picture";
-        EXPECT_TRUE(testing_support::IconShows(desk.trayIcon, picture)) << "the tray shows another picture";
+            test_support::SourcePicture(QStringLiteral("announcer/resources/azaan_%1.png").arg(size));
+        EXPECT_TRUE(test_support::IconShows(w->windowIcon(), picture)) << "the window shows another picture";
+        EXPECT_TRUE(test_support::IconShows(desk.trayIcon, picture)) << "the tray shows another picture";
     }
 }
 
@@ -104,12 +104,12 @@ TEST_F(StartUpTest, WindowsCentreTheirOuterFrame) {
     loadWithFile();
     w->show();
     QApplication::processEvents();
-    testing_support::ExpectCentredByOuterFrame(*w, 20);
+    test_support::ExpectCentredByOuterFrame(*w, 20);
 
     w->mnuModify_Click();
     QApplication::processEvents();
     ASSERT_NE(w->ModifyWindow(), nullptr);
-    testing_support::ExpectCentredByOuterFrame(*w->ModifyWindow(), 33);
+    test_support::ExpectCentredByOuterFrame(*w->ModifyWindow(), 33);
 
     w->mnuAbout_Click();
     QApplication::processEvents();
@@ -117,7 +117,7 @@ TEST_F(StartUpTest, WindowsCentreTheirOuterFrame) {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<frmSplash*>(top)) about = box;
     ASSERT_NE(about, nullptr);
-    testing_support::ExpectCentredByOuterFrame(*about, 0);
+    test_support::ExpectCentredByOuterFrame(*about, 0);
 }
 
 TEST_F(StartUpTest, ReadsTheCalculatorsAbhaFile) {
@@ -217,7 +217,7 @@ TEST_F(StartUpTest, TickWaitsWhileTheFileMessageIsOpen) {
     at(9, 0);
     desk.defaultAnswer = desktop::answer::No;
     int nestedTicks = 0;
-    desk.duringMessageBox = [&](const testing_support::MessageBoxCall&) {
+    desk.duringMessageBox = [&](const test_support::MessageBoxCall&) {
         ++nestedTicks;
         w->Timer1_Timer();  // the timer fires inside the message's own event loop
     };

@@ -13,7 +13,7 @@
 namespace azaan_tests {
 namespace {
 
-using testing_support::PlayerCall;
+using test_support::PlayerCall;
 
 class TickTest : public AzaanWindowTest {
 protected:

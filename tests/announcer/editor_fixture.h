@@ -34,7 +34,7 @@ inline std::string AbhaFile() { return ReadBytes(QString(SUITE_TEST_DATA) + "/Az
 // The editor's files and controls, with no main window.
 class EditorFilesTest : public ::testing::Test {
 protected:
-    testing_support::ScriptedDesktop desk;
+    test_support::ScriptedDesktop desk;
 
     QString timesPath() const { return desk.folder + "/AzaanTimes.dat"; }
     void writeTimes(const std::string& bytes) { WriteBytes(timesPath(), bytes); }

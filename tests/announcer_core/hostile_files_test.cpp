@@ -31,7 +31,7 @@ TEST(HostileFilesTest, SettingsFromAFifoADeviceOrTooLongAreNotRead) {
     test_support::TempFolder folder;
     const std::string path = folder.file(SettingsFileName);
     {
-        testing_support::FifoWithWriter writer(path);
+        test_support::FifoWithWriter writer(path);
         ASSERT_TRUE(writer.made());
         EXPECT_FALSE(ReadSettingsFile(folder.str()).fileRead);
     }
@@ -50,7 +50,7 @@ TEST(HostileFilesTest, SettingsFromAFifoADeviceOrTooLongAreNotRead) {
 TEST(HostileFilesTest, TodaysRecordFromAFifoIsMissing) {
     test_support::TempFolder folder;
     const std::string path = folder.file(engine::TimesFileName);
-    testing_support::FifoWithWriter writer(path);
+    test_support::FifoWithWriter writer(path);
     ASSERT_TRUE(writer.made());
     TodayRecord record;
     EXPECT_EQ(ReadTodayRecordAt(path, 1, record), engine::ReadOutcome::Missing);
@@ -69,7 +69,7 @@ TEST(HostileFilesTest, SettingsAreNeverWrittenIntoAFifoOrADevice) {
     test_support::TempFolder folder;
     const std::string path = folder.file(SettingsFileName);
     {
-        testing_support::FifoWithReader fifo(path);
+        test_support::FifoWithReader fifo(path);
         ASSERT_TRUE(fifo.made());
         EXPECT_FALSE(WriteSettingsFile(folder.str(), {"1", true, 0}));
         EXPECT_TRUE(fifo.stillThere());
@@ -87,7 +87,7 @@ TEST(HostileFilesTest, TheLogBookIsNeverWrittenIntoAFifoOrADevice) {
     const std::string path = folder.file(LogBookName);
     const CivilDate today{2026, 12, 10};
     {
-        testing_support::FifoWithReader fifo(path);
+        test_support::FifoWithReader fifo(path);
         ASSERT_TRUE(fifo.made());
         EXPECT_FALSE(AppendToLogBook(folder.str(), today, 3600, "line"));
         EXPECT_TRUE(fifo.stillThere());

@@ -287,7 +287,7 @@ TEST_F(Form1Test, TheEndBeepsReportsAndOpensTheFileInTheTextViewer) {
     desk.folder = desk.folder + "/with blanks in it";
     ASSERT_TRUE(QDir().mkpath(desk.folder));
     std::vector<int> pointerDuringMessage;
-    desk.duringMessageBox = [&](const testing_support::MessageBoxCall&) {
+    desk.duringMessageBox = [&](const test_support::MessageBoxCall&) {
         pointerDuringMessage.push_back(form->MousePointer());
     };
     const int beeps = desk.beeps;

@@ -42,7 +42,7 @@ TEST_F(Form1FaultTest, AFolderWhereTheFileShouldBeIsReportedNotAskedAbout) {
 }
 
 TEST_F(Form1FaultTest, AFifoWhereTheFileShouldBeIsReportedNotWrittenInto) {
-    testing_support::FifoWithReader fifo(path("AzaanTimes.dat").toStdString());
+    test_support::FifoWithReader fifo(path("AzaanTimes.dat").toStdString());
     ASSERT_TRUE(fifo.made());
     desk.answers = {Yes, Yes};
     create();

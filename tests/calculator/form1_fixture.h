@@ -21,7 +21,7 @@ namespace calculator {
 
 class Form1Test : public ::testing::Test {
 protected:
-    testing_support::ScriptedDesktop desk;
+    test_support::ScriptedDesktop desk;
     std::unique_ptr<Form1> form;
 
     // The window loads (and computes its first previews) on the day the clock shows.

@@ -166,7 +166,7 @@ void ShowActive(QWidget* window) {
 // screen, 300 twips (20 pixels) above the middle.
 TEST_F(Form1Test, MainWindowAndMapCentreTheirOuterFrame) {
     ShowActive(form.get());
-    testing_support::ExpectCentredByOuterFrame(*form, 20);
+    test_support::ExpectCentredByOuterFrame(*form, 20);
 
     bool sawMap = false;
     QTimer::singleShot(0, [&] {
@@ -174,7 +174,7 @@ TEST_F(Form1Test, MainWindowAndMapCentreTheirOuterFrame) {
         if (!map) return;
         sawMap = true;
         QApplication::processEvents();
-        testing_support::ExpectCentredByOuterFrame(*map, 20);
+        test_support::ExpectCentredByOuterFrame(*map, 20);
         map->reject();
     });
     QTest::mouseClick(form->Command3, Qt::LeftButton);
@@ -387,8 +387,8 @@ TEST_F(Form1Test, ClosingTheBoxsMenuKeepsItsSelection) {
 
 // The window's corner and the two source buttons show the program's own pictures.
 TEST_F(Form1Test, IconAndButtonsShowTheProgramsPictures) {
-    using testing_support::IconShows;
-    using testing_support::SourcePicture;
+    using test_support::IconShows;
+    using test_support::SourcePicture;
     for (const char* size : {"16", "32", "64"})
         EXPECT_TRUE(
             IconShows(form->windowIcon(), SourcePicture(QString("calculator/resources/velstra_%1.png").arg(size))))

@@ -25,7 +25,7 @@ using desktop::answer::Yes;
 // "Insert" must leave alone.
 class Form2Test : public ::testing::Test {
 protected:
-    testing_support::ScriptedDesktop desk;
+    test_support::ScriptedDesktop desk;
     QWidget owner;
     QLineEdit* latitude = new QLineEdit("18.233", &owner);
     QLineEdit* longitude = new QLineEdit("42.517", &owner);
@@ -81,7 +81,7 @@ TEST_F(Form2Test, StartState) {
     // The map picture fills the window: its north-east, clear of every control, as drawn.
     const QRect northEast(560, 0, 160, 100);
     const QImage shown = map->grab(northEast).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    EXPECT_TRUE(shown == testing_support::SourcePicture("calculator/resources/worldmap.png").copy(northEast));
+    EXPECT_TRUE(shown == test_support::SourcePicture("calculator/resources/worldmap.png").copy(northEast));
 }
 
 TEST_F(Form2Test, InsertIsDisabledBeforeTheFirstClick) {
@@ -227,7 +227,7 @@ TEST_F(Form2Test, CancelAndEscapeCloseWithoutCopying) {
 // The main window's "World Map" opens the picker modally; "Insert" fills its two
 // boxes, which recompute the preview, and leaves the rest as it was.
 TEST(Form2FromForm1, InsertFillsTheMainWindowsBoxes) {
-    testing_support::ScriptedDesktop desk;
+    test_support::ScriptedDesktop desk;
     desk.clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
     Form1 main(desk);
     main.show();

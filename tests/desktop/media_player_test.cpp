@@ -57,7 +57,7 @@ TEST(QtMediaPlayer, AFifoIsPassedOverWithoutOpeningIt) {
     desktop::QtDesktop desk;
     auto player = desk.createMediaPlayer();
     test_support::TempFolder folder;
-    testing_support::FifoWithWriter fifo(folder.file("fajr.mp3"));
+    test_support::FifoWithWriter fifo(folder.file("fajr.mp3"));
     ASSERT_TRUE(fifo.made());
     player->setFileName(folder.file("fajr.mp3"));
     EXPECT_EQ(player->playState(), 0);

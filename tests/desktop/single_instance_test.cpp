@@ -325,7 +325,7 @@ TEST(SingleInstance, SomethingPlantedAtTheProgramFoldersLockNeitherHangsNorDefea
             if (*fd >= 0) ::close(*fd);
             delete fd;
         });
-        std::unique_ptr<testing_support::FifoWithWriter> fifo;
+        std::unique_ptr<test_support::FifoWithWriter> fifo;
         int theirs = -1;
         if (what == "their link to the user's file") {
             ASSERT_TRUE(test_support::PlantLink(victim, name));
@@ -334,7 +334,7 @@ TEST(SingleInstance, SomethingPlantedAtTheProgramFoldersLockNeitherHangsNorDefea
             ASSERT_TRUE(test_support::PlantLink(nowhere, name));
         }
         if (what == "their FIFO") {  // its writer lets a wrongly waiting open through
-            fifo = std::make_unique<testing_support::FifoWithWriter>(name);
+            fifo = std::make_unique<test_support::FifoWithWriter>(name);
             ASSERT_TRUE(fifo->made());
             *readEnd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             ASSERT_GE(*readEnd, 0);

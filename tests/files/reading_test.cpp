@@ -80,7 +80,7 @@ TEST(ReadableRegularFileOrNothingTest, OnlyARegularFileOrNothingAtAllPasses) {
 
     // A FIFO: the writer behind it lets a wrong open through, so the test fails instead of hanging.
     test_support::TempFolder folder;
-    testing_support::FifoWithWriter fifo(folder.file("other.mp3"));
+    test_support::FifoWithWriter fifo(folder.file("other.mp3"));
     ASSERT_TRUE(fifo.made());
     EXPECT_FALSE(IsReadableRegularFileOrNothing(folder.file("other.mp3")));
 }
@@ -123,7 +123,7 @@ private:
 // without waiting, by a reader or by the question whether it may be read.
 TEST(ReadingTest, AFifoOrADeviceIsNeverOpened) {
     test_support::TempFolder folder;
-    testing_support::FifoWithWriter fifo(folder.file("fifo"));  // a wrong wait gets through
+    test_support::FifoWithWriter fifo(folder.file("fifo"));  // a wrong wait gets through
     ASSERT_TRUE(fifo.made());
     ASSERT_TRUE(test_support::MakeDevice(folder.file("device")));
     fs::create_symlink(folder.file("device"), folder.file("link to device"));
@@ -187,7 +187,7 @@ protected:
 
 TEST_F(TimesFileAtTest, TimesFileAsFifoOrDeviceIsMissingAtOnce) {
     const fs::path fifo = folder / "AzaanTimes.dat";
-    testing_support::FifoWithWriter writer(fifo.string());
+    test_support::FifoWithWriter writer(fifo.string());
     ASSERT_TRUE(writer.made());
     TimesFileData data;
     EXPECT_EQ(ReadTimesFileAt(fifo.string(), data), ReadOutcome::Missing);

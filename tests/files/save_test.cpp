@@ -306,7 +306,7 @@ TEST_F(AtomicTextFileTest, LargeFilesAreWrittenWhole) {
 
 TEST_F(AtomicTextFileTest, OnlyARegularFileIsReplaced) {
     const fs::path fifo = folder / "DST.TXT";
-    testing_support::FifoWithReader reader(fifo.string());
+    test_support::FifoWithReader reader(fifo.string());
     ASSERT_TRUE(reader.made());
     fs::create_symlink(fifo, folder / "link");
     for (const fs::path& path : {fifo, folder / "link"}) {
@@ -328,7 +328,7 @@ TEST_F(AtomicTextFileTest, ReplacingALinkNeverWritesThroughIt) {
     EXPECT_EQ(Read(link), "report\r\n");
 
     const fs::path fifo = folder / "Weekly.txt";
-    testing_support::FifoWithReader reader(fifo.string());
+    test_support::FifoWithReader reader(fifo.string());
     ASSERT_TRUE(reader.made());
     EXPECT_FALSE(SaveTextFile(fifo.string(), {"report"}, LinkAtPath::ReplaceLink).saved());
     EXPECT_TRUE(reader.stillThere());
@@ -428,7 +428,7 @@ TEST(LookAtNameTest, TellsWhatStandsAtTheName) {
     }
 
     test_support::TempFolder folder;
-    testing_support::FifoWithWriter fifo(folder.file("fifo"));
+    test_support::FifoWithWriter fifo(folder.file("fifo"));
     ASSERT_TRUE(fifo.made());
     EXPECT_EQ(LookAtName(folder.file("fifo")), Standing::Other);
 

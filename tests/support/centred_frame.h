@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace testing_support {
+namespace test_support {
 
 inline void ExpectCentredByOuterFrame(const QWidget& window, int raise) {
     SCOPED_TRACE(window.metaObject()->className());
@@ -21,4 +21,4 @@ inline void ExpectCentredByOuterFrame(const QWidget& window, int raise) {
     EXPECT_EQ(frame.top() - screen.top(), (screen.height() - frame.height()) / 2 - raise);
 }
 
-}  // namespace testing_support
+}  // namespace test_support

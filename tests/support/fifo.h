@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-namespace testing_support {
+namespace test_support {
 
 // A FIFO with a writer that connects every time anybody opens it for reading,
 // then hangs up: a reader that waits gets an empty file, however often it opens
@@ -70,4 +70,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

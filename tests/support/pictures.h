@@ -6,7 +6,7 @@
 #include <QRect>
 #include <QString>
 
-namespace testing_support {
+namespace test_support {
 
 // A picture of the source tree (e.g. "announcer/resources/azaan_32.png"), in the form
 // the screen's pictures are compared in.
@@ -21,4 +21,4 @@ inline bool IconShows(const QIcon& icon, const QImage& picture) {
     return drawn == picture;
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace testing_support {
+namespace test_support {
 
 // The folders are set in the body: the temporary dirs are declared after them,
 // so they are not yet made when the member initialisers run.
@@ -107,4 +107,4 @@ void ScriptedMediaPlayer::setVolume(int hundredthsOfDecibel) {
     owner_.playerCalls.push_back({PlayerCall::Volume, {}, hundredthsOfDecibel, {}});
 }
 
-}  // namespace testing_support
+}  // namespace test_support

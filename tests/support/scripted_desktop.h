@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace test_support {
 
 struct MessageBoxCall {
     QString text;
@@ -126,4 +126,4 @@ private:
     ScriptedDesktop& owner_;
 };
 
-}  // namespace testing_support
+}  // namespace test_support

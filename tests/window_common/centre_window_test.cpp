@@ -38,7 +38,7 @@ TEST(CentreByOuterFrame, CentresByTheFrameOnceShownAndKeepsTheUsersMove) {
     CentreByOuterFrame(&window, 20);
     window.show();
     QApplication::processEvents();
-    testing_support::ExpectCentredByOuterFrame(window, 20);
+    test_support::ExpectCentredByOuterFrame(window, 20);
 
     window.move(10, 15);
     QApplication::processEvents();
@@ -95,7 +95,7 @@ TEST(CentreByOuterFrame, AFrameReportedLaterCentresOnlyAWindowTheUserLeftInPlace
         if (userMoved)  // the frame was added around the window where it stood
             EXPECT_EQ(window.geometry().topLeft(), QPoint(10, 15));
         else
-            testing_support::ExpectCentredByOuterFrame(window, 20);
+            test_support::ExpectCentredByOuterFrame(window, 20);
     }
 }
 

@@ -42,8 +42,8 @@ TEST(ProgramIcon, EverySizeShowsItsOwnPicture) {
     const QIcon icon = ProgramIcon(QStringLiteral(SUITE_SOURCE_DIR "/announcer/resources/azaan_%1.png"));
     for (int size : {16, 32, 64}) {
         const QImage picture =
-            testing_support::SourcePicture(QStringLiteral("announcer/resources/azaan_%1.png").arg(size));
-        EXPECT_TRUE(testing_support::IconShows(icon, picture)) << size;
+            test_support::SourcePicture(QStringLiteral("announcer/resources/azaan_%1.png").arg(size));
+        EXPECT_TRUE(test_support::IconShows(icon, picture)) << size;
     }
 }
 

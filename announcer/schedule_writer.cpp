@@ -1,4 +1,4 @@
-#include "announcer/schedule_reports.h"
+#include "announcer/schedule_writer.h"
 
 #include "announcer/core/messages.h"
 #include "window_common/path_text.h"
