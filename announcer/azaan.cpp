@@ -240,7 +240,7 @@ bool Azaan::Form_Load() {
     if (!desk_.claimWindowTitle(WindowTitle)) {
         Timer1.stop();
         Timer2.stop();
-        desk_.messageBox(QString::fromLatin1(kAlreadyRunning), desktop::mb::OkOnly, ProductName);
+        desk_.messageBox(QString::fromLatin1(AlreadyRunning), desktop::mb::OkOnly, ProductName);
         return false;
     }
     // 2. The temp folder for the schedules.
@@ -419,7 +419,7 @@ void Azaan::CalcAzaan() {
     if (outcome != engine::ReadOutcome::Whole && !messageOpen_) {
         // The message runs its own event loop: ticks that fall due meanwhile wait it out.
         messageOpen_ = true;
-        const int answer = desk_.messageBox(QString::fromLatin1(kTimesFileQuestion),
+        const int answer = desk_.messageBox(QString::fromLatin1(TimesFileQuestion),
                                             desktop::mb::YesNo + desktop::mb::Exclamation, ProductName);
         messageOpen_ = false;
         if (answer == desktop::answer::Yes && !desk_.startCommandLine("velstra", desktop::show::Normal)) return;
@@ -554,7 +554,7 @@ void Azaan::playRecording(const std::string& name) {
 void Azaan::Command1_Click() { hideMainWindow(); }
 
 void Azaan::Command3_Click() {
-    const int answer = desk_.messageBox(QString::fromLatin1(kAnotherCityQuestion),
+    const int answer = desk_.messageBox(QString::fromLatin1(AnotherCityQuestion),
                                         desktop::mb::YesNoCancel + desktop::mb::Exclamation, ProductName);
     if (answer == desktop::answer::Yes)
         desk_.startCommandLine(files::FileInFolder(ProgramFolder(), "Velstra.exe"), desktop::show::NormalNoFocus);

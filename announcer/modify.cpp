@@ -267,13 +267,13 @@ void Modify::Command1_Click() {
             desktop::mb::OkOnly + desktop::mb::Critical, QString());
         return;
     }
-    desk_.messageBox(QString::fromLatin1(kEditorSaved), desktop::mb::OkOnly, QString());
+    desk_.messageBox(QString::fromLatin1(EditorSaved), desktop::mb::OkOnly, QString());
     if (afterSave_) afterSave_();
     desk_.startCommandLine("notepad " + path, desktop::show::Normal);
 }
 
 void Modify::Command2_Click() { close(); }
 
-void Modify::Command5_Click() { desk_.messageBox(QString::fromLatin1(kEditorHelp), desktop::mb::OkOnly, QString()); }
+void Modify::Command5_Click() { desk_.messageBox(QString::fromLatin1(EditorHelp), desktop::mb::OkOnly, QString()); }
 
 }  // namespace announcer

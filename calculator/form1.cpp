@@ -42,8 +42,8 @@ using window_common::TwipsToPixels;
 
 namespace {
 
-constexpr int kPointerDefault = 0;
-constexpr int kPointerBusy = 11;
+constexpr int PointerDefault = 0;
+constexpr int PointerBusy = 11;
 
 struct LabelPlace {
     int index;
@@ -194,7 +194,7 @@ void Form1::buildControls() {
 
 void Form1::setMousePointer(int code) {
     mousePointer_ = code;
-    if (code == kPointerBusy)
+    if (code == PointerBusy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
@@ -238,11 +238,11 @@ void Form1::FillCombo() {
 }
 
 void Form1::Combo1_Click() {
-    setMousePointer(kPointerBusy);
+    setMousePointer(PointerBusy);
     int picked = Combo1[0]->currentIndex();
     for (int i = 1; i <= 3; ++i) Text1[i]->setText(Combo1[i]->itemText(picked));
     showTodayFromBoxes();
-    setMousePointer(kPointerDefault);
+    setMousePointer(PointerDefault);
 }
 
 // --- the preview ---
@@ -252,9 +252,9 @@ void Form1::Text1_Change(int) { showTodayFromBoxes(); }
 void Form1::Option1_Click(int) { showTodayFromBoxes(); }
 
 void Form1::Label2_Click() {
-    setMousePointer(kPointerBusy);
+    setMousePointer(PointerBusy);
     showTodayFromBoxes();
-    setMousePointer(kPointerDefault);
+    setMousePointer(PointerDefault);
 }
 
 void Form1::Label2_MouseMove() {
@@ -279,14 +279,14 @@ int Form1::TodayDayNo() {
 }
 
 void Form1::ShowTodayTimes(double latitude, double longitude, double timeZone) {
-    setMousePointer(kPointerBusy);
+    setMousePointer(PointerBusy);
     Latitude = latitude;
     Longitude = longitude;
     TimeZone = timeZone;
     AsrFactor = chosenAsrFactor();
     FillPreview(TodayPreview(Latitude, Longitude, TimeZone, AsrFactor, TodayDayNo()));
     desk_.beep();
-    setMousePointer(kPointerDefault);
+    setMousePointer(PointerDefault);
 }
 
 void Form1::FillPreview(const std::string& lines) {
@@ -326,9 +326,9 @@ void Form1::Command3_Click() {
 }
 
 int Form1::ShellOpen(const QString& target, const QString& parameters) {
-    setMousePointer(kPointerBusy);
+    setMousePointer(PointerBusy);
     int result = desk_.shellOpen(window_common::PathBytes(target), parameters);
-    setMousePointer(kPointerDefault);
+    setMousePointer(PointerDefault);
     return result;
 }
 
@@ -339,9 +339,9 @@ void Form1::Command4_Click() {
         return;
     int result = ShellOpen(GazetteerAddress, QString());
     if (result == desktop::shell::NoAssociation)
-        desk_.messageBox(kSiteOpenFailed, desktop::mb::OkOnly, QString());
+        desk_.messageBox(SiteOpenFailed, desktop::mb::OkOnly, QString());
     else if (result == desktop::shell::AccessDenied)
-        desk_.messageBox(kSiteAccessDenied, desktop::mb::OkOnly, QString());
+        desk_.messageBox(SiteAccessDenied, desktop::mb::OkOnly, QString());
 }
 
 // --- the create command ---
@@ -358,7 +358,7 @@ void Form1::Command1_Click(int) {
     for (int i = 1; i <= 3; ++i)
         if (Text1[i]->text().isEmpty()) ++empty;
     if (empty != 0) {
-        desk_.messageBox(kFillAllBoxes, desktop::mb::OkOnly, QString());
+        desk_.messageBox(FillAllBoxes, desktop::mb::OkOnly, QString());
         return;
     }
     // A number that reads as infinity would write "Infinity" into the header, and one that
@@ -370,7 +370,7 @@ void Form1::Command1_Click(int) {
     }
 
     QString confirmation = Q(ConfirmationText(city, Latitude, Longitude, TimeZone, OutputFile));
-    if (desk_.messageBox(confirmation, desktop::mb::YesNo + desktop::mb::Information, kVerifyTitle) !=
+    if (desk_.messageBox(confirmation, desktop::mb::YesNo + desktop::mb::Information, VerifyTitle) !=
         desktop::answer::Yes)
         return;
 
@@ -383,14 +383,14 @@ void Form1::Command1_Click(int) {
     }
     if (AsksToOverwrite(standing) &&
         desk_.messageBox(Q(OverwriteQuestion(OutputFile)), desktop::mb::YesNo + desktop::mb::Exclamation,
-                         kOverwriteTitle) != desktop::answer::Yes)
+                         OverwriteTitle) != desktop::answer::Yes)
         return;
 
     if (!writeTimesFile(city)) return;
 
     desk_.beep();
     desk_.messageBox(Q(CompletionMessage(fileBox)), desktop::mb::OkOnly, QString());
-    setMousePointer(kPointerDefault);
+    setMousePointer(PointerDefault);
     desk_.startCommandLine("NOTEPAD  " + OutputFile, desktop::show::Normal);
 }
 
@@ -398,7 +398,7 @@ bool Form1::writeTimesFile(const std::string& cityText) {
     double rawAngle = 0;
     double bearing = 0;
     engine::CalcQibla(Latitude, Longitude, rawAngle, bearing);
-    setMousePointer(kPointerBusy);
+    setMousePointer(PointerBusy);
 
     const QDateTime now = desk_.now();
     engine::HeaderValues header;
@@ -421,7 +421,7 @@ bool Form1::writeTimesFile(const std::string& cityText) {
 }
 
 void Form1::reportWriteFailure(const files::SaveFailure& failure) {
-    setMousePointer(kPointerDefault);
+    setMousePointer(PointerDefault);
     desk_.messageBox(Q(SaveFailureMessage(failure, OutputFile)), desktop::mb::OkOnly + desktop::mb::Critical,
                      QString());
 }

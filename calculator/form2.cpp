@@ -128,7 +128,7 @@ void Form2::Form_MouseDown(float x, float y) {
 void Form2::Command1_Click() { close(); }
 
 void Form2::Command2_Click() {
-    if (desktop_.messageBox(kInsertQuestion, desktop::mb::YesNo, kMapTitle) != desktop::answer::Yes) return;
+    if (desktop_.messageBox(InsertQuestion, desktop::mb::YesNo, MapTitle) != desktop::answer::Yes) return;
     latitudeBox_->setText(Label2[0]->text());
     longitudeBox_->setText(Label2[1]->text());
     accept();

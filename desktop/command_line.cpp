@@ -44,7 +44,7 @@ bool isCalculatorIn(std::string_view line, std::string_view folder) {
 
 }  // namespace
 
-CommandLine parseCommandLine(std::string_view line, std::string_view programFolder) {
+CommandLine ParseCommandLine(std::string_view line, std::string_view programFolder) {
     // The folder's name is no part of the command: its words are neither a
     // program nor an argument.
     if (isCalculatorIn(trimmedRight(line), programFolder)) {
@@ -79,7 +79,7 @@ CommandLine parseCommandLine(std::string_view line, std::string_view programFold
     return parsed;
 }
 
-Launch planLaunch(const CommandLine& line, const std::string& programFolder, const std::string& textViewer) {
+Launch PlanLaunch(const CommandLine& line, const std::string& programFolder, const std::string& textViewer) {
     Launch launch;
     switch (line.known) {
         case KnownProgram::TextViewer: launch.program = textViewer; break;

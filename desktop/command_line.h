@@ -25,7 +25,7 @@ struct CommandLine {
 // Before any of that, a line that is the calculator's path in programFolder
 // (the folder of the running program) is the calculator, whatever words the
 // folder's name holds ("/opt/notepad x/Velstra.exe").
-CommandLine parseCommandLine(std::string_view line, std::string_view programFolder = {});
+CommandLine ParseCommandLine(std::string_view line, std::string_view programFolder = {});
 
 struct Launch {
     std::string program;
@@ -34,6 +34,6 @@ struct Launch {
 
 // The calculator is the one beside the running program; the text viewer is the
 // program given (already chosen by the desktop).
-Launch planLaunch(const CommandLine& line, const std::string& programFolder, const std::string& textViewer);
+Launch PlanLaunch(const CommandLine& line, const std::string& programFolder, const std::string& textViewer);
 
 }  // namespace desktop

@@ -26,7 +26,7 @@ namespace {
 
 // "notepad" on this desktop: the desktop's own opener, which starts the
 // user's chosen application for text files.
-const char* const kTextViewer = "xdg-open";
+const char* const TextViewerProgram = "xdg-open";
 
 bool Exists(const std::string& path) {
     std::error_code ec;
@@ -58,12 +58,12 @@ QtDesktop::QtDesktop() = default;
 QtDesktop::~QtDesktop() { deleteTrayIcon(); }
 
 int QtDesktop::messageBox(const QString& text, int style, const QString& title) {
-    return showMessageBox(text, style, title);
+    return ShowMessageBox(text, style, title);
 }
 
 bool QtDesktop::startCommandLine(const std::string& line, int /*showState*/) {
     const std::string folder = programFolder();
-    const Launch launch = planLaunch(parseCommandLine(line, folder), folder, kTextViewer);
+    const Launch launch = PlanLaunch(ParseCommandLine(line, folder), folder, TextViewerProgram);
     // Started straight, never through a shell: the argument cannot run commands.
     return StartDetached(launch.program, launch.arguments);
 }

@@ -51,7 +51,7 @@ int QtMediaPlayer::playState() const { return player_.playbackState() == QMediaP
 void QtMediaPlayer::stop() { player_.stop(); }
 
 void QtMediaPlayer::setVolume(int hundredthsOfDecibel) {
-    output_.setVolume(static_cast<float>(linearVolume(hundredthsOfDecibel)));
+    output_.setVolume(static_cast<float>(LinearVolume(hundredthsOfDecibel)));
 }
 
 }  // namespace desktop

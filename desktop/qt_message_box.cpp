@@ -7,18 +7,18 @@
 
 namespace desktop {
 
-QString messageBoxText(const QString& text) {
+QString MessageBoxText(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar('\r'), QChar('\n'));
     return shown;
 }
 
-int showMessageBox(const QString& text, int style, const QString& title) {
+int ShowMessageBox(const QString& text, int style, const QString& title) {
     QMessageBox box;
     box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
     box.setTextFormat(Qt::PlainText);  // texts such as "'<<'" are not markup
-    box.setText(messageBoxText(text));
+    box.setText(MessageBoxText(text));
 
     switch (style & 0x70) {
         case mb::Critical: box.setIcon(QMessageBox::Critical); break;

@@ -9,9 +9,9 @@ namespace desktop {
 // (16 critical, 32 question, 48 exclamation, 64 information). An empty title
 // shows the application's name. Returns 1 OK, 2 Cancel, 6 Yes, 7 No; closing
 // the box answers Cancel, or No where there is no Cancel.
-int showMessageBox(const QString& text, int style, const QString& title);
+int ShowMessageBox(const QString& text, int style, const QString& title);
 
 // The text as the box shows it: CR (alone or before LF) breaks the line.
-QString messageBoxText(const QString& text);
+QString MessageBoxText(const QString& text);
 
 }  // namespace desktop

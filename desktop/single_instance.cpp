@@ -26,11 +26,11 @@ std::string TitlePart(const QString& title) {
 
 }  // namespace
 
-std::string instanceLockName(const std::string& folder, const QString& title) {
+std::string InstanceLockName(const std::string& folder, const QString& title) {
     return folder + "suite-" + TitlePart(title) + ".lock";
 }
 
-std::string programFolderLockName(const std::string& programFolder, const QString& title) {
+std::string ProgramFolderLockName(const std::string& programFolder, const QString& title) {
     return files::FileInFolder(programFolder, '.' + TitlePart(title) + '-' + std::to_string(::getuid()) + ".lock");
 }
 
@@ -57,8 +57,8 @@ bool InstanceClaims::claim(const QString& title, const std::string& programFolde
         return std::tie(a.device, a.inode) < std::tie(b.device, b.inode);
     });
     std::vector<std::string> lockFiles;
-    if (!programFolder.empty()) lockFiles.push_back(programFolderLockName(programFolder, title));
-    for (const UsableFolder& folder : folders) lockFiles.push_back(instanceLockName(folder.path, title));
+    if (!programFolder.empty()) lockFiles.push_back(ProgramFolderLockName(programFolder, title));
+    for (const UsableFolder& folder : folders) lockFiles.push_back(InstanceLockName(folder.path, title));
 
     std::vector<int> locked;
     for (const std::string& name : lockFiles) {

@@ -4,6 +4,6 @@
 namespace desktop {
 
 // 0 → 1.0 (full), -2000 → 0.1; clamped to [0, 1].
-double linearVolume(int hundredthsOfDecibel);
+double LinearVolume(int hundredthsOfDecibel);
 
 }  // namespace desktop

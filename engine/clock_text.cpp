@@ -11,7 +11,7 @@ const char* const MonthName[12] = {"January", "February", "March",     "April", 
 
 namespace {
 
-constexpr int kDay = 86400;
+constexpr int SecondsInDay = 86400;
 
 int MonthIndex(int month) { return month >= 1 && month <= 12 ? month - 1 : 0; }
 
@@ -23,8 +23,8 @@ struct Clock12 {
 };
 
 Clock12 ToClock12(int secondsOfDay) {
-    int s = secondsOfDay % kDay;
-    if (s < 0) s += kDay;
+    int s = secondsOfDay % SecondsInDay;
+    if (s < 0) s += SecondsInDay;
     const int h24 = s / 3600;
     const int hour = h24 % 12 == 0 ? 12 : h24 % 12;
     return {hour, s / 60 % 60, s % 60, h24 < 12 ? "AM" : "PM"};

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+constexpr double PowersOfTen[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
 
 // Sign position, then digits with the leading "0" of a fraction dropped.
 std::string FromGeneral(bool negative, std::string digits) {
@@ -27,8 +27,8 @@ bool TryShortDecimal(double magnitude, bool negative, std::string& out) {
     // Below 1E-4 the print form switches to an exponent.
     if (!(magnitude < 1e9) || (magnitude != 0 && magnitude < 1e-4)) return false;
     for (int k = 0; k <= 6; ++k) {
-        const double scaled = std::floor(magnitude * kPow10[k] + 0.5);
-        if (scaled / kPow10[k] != magnitude) continue;
+        const double scaled = std::floor(magnitude * PowersOfTen[k] + 0.5);
+        if (scaled / PowersOfTen[k] != magnitude) continue;
         auto n = static_cast<std::uint64_t>(scaled);
         char buf[32];
         int len = 0;

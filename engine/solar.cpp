@@ -9,16 +9,16 @@ namespace engine {
 namespace {
 
 // The constants of the method, as the published times were made with them.
-constexpr double kPi = 3.1415926535;
-constexpr double kDegPerRad = 180.0 / kPi;
-constexpr double kEarthRadius = 6378160.0;  // metres
-constexpr double kElevation = 5.0;          // metres
-constexpr double kHorizonAngle = 0.83311;   // degrees, sun's centre at rising and setting
-constexpr int kYear = 2000;
+constexpr double Pi = 3.1415926535;
+constexpr double DegPerRad = 180.0 / Pi;
+constexpr double EarthRadius = 6378160.0;  // metres
+constexpr double Elevation = 5.0;          // metres
+constexpr double HorizonAngle = 0.83311;   // degrees, sun's centre at rising and setting
+constexpr int ComputedYear = 2000;
 
 double Int(double x) { return std::floor(x); }
 double Reduce(double degrees) { return degrees - 360.0 * Int(degrees / 360.0); }
-double Rad(double degrees) { return degrees / kDegPerRad; }
+double Rad(double degrees) { return degrees / DegPerRad; }
 
 // Arc sine through the arc tangent, as the method has it.
 double ArcSin(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
@@ -78,14 +78,14 @@ SolarDay SunOfDay(double jd, double timeZone, double truncatedLongitude) {
     const double omega = Rad(Reduce(259.183275 + t * (-1934.142 + t * (0.002078 + t * 0.0000022))));
     const double epsilon = Rad(23.452294 + t * (-0.0130125 + t * (-0.00000164 + t * 0.000000503)));
     const double epsilonApparent = epsilon + Rad(0.00256) * std::cos(omega);
-    const double lambda = l + c - (0.00569 + 0.00479 * std::sin(omega)) / kDegPerRad;
+    const double lambda = l + c - (0.00569 + 0.00479 * std::sin(omega)) / DegPerRad;
     const double delta = ArcSin(std::sin(epsilonApparent) * std::sin(lambda));
     const double e = 0.01675104 + t * (-0.0000418 + t * (-0.000000126));
     const double tanHalf = std::tan(epsilon / 2);
     const double y = tanHalf * tanHalf;
     double eqTime = y * std::sin(2 * l) - 2 * e * sinM + 4 * e * y * sinM * std::cos(2 * l) -
                     0.5 * y * y * std::sin(4 * l) - 1.25 * e * e * sin2M;
-    eqTime = eqTime * kDegPerRad / 15;
+    eqTime = eqTime * DegPerRad / 15;
     return {delta, std::sin(delta), std::cos(delta), 12 + (timeZone - truncatedLongitude / 15) - eqTime};
 }
 
@@ -99,7 +99,7 @@ double HourAngleOf(const SolarPlace& place, double s, double sinDelta, double co
     } else if (x <= -1) {
         x = -1 + 0.000001;
     }
-    return (kPi / 2 - ArcSin(x)) * kDegPerRad / 15;
+    return (Pi / 2 - ArcSin(x)) * DegPerRad / 15;
 }
 
 }  // namespace
@@ -131,12 +131,12 @@ void ComputeYearHours(double latitude, double longitude, double timeZone, int as
     const double phi = Int(1000 * latitude) / 1000;
     const double lambdaO = Int(1000 * longitude) / 1000;
     const SolarPlace place{std::sin(Rad(phi)), std::cos(Rad(phi))};
-    const double dip = std::sqrt(2 * kElevation / kEarthRadius);
+    const double dip = std::sqrt(2 * Elevation / EarthRadius);
     const TwilightAngles angles = TwilightAnglesFor(phi);
-    const double horizonSine = -dip - std::sin(Rad(kHorizonAngle));
+    const double horizonSine = -dip - std::sin(Rad(HorizonAngle));
     const double fajrSine = -dip - std::sin(Rad(angles.fajr));
     const double ishaSine = -dip - std::sin(Rad(angles.isha));
-    const double firstDay = JulianDay(kYear, 1, 1);
+    const double firstDay = JulianDay(ComputedYear, 1, 1);
 
     DayHours day;
     for (int n = 1; n <= DaysInYear; ++n) {

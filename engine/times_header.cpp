@@ -7,7 +7,7 @@
 namespace engine {
 
 namespace {
-constexpr std::size_t kZoneWidth = 14;
+constexpr std::size_t ZoneWidth = 14;
 }
 
 std::string PrintZones(const std::vector<std::string>& texts) {
@@ -15,7 +15,7 @@ std::string PrintZones(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (i > 0) {
             // The next zone start after the text, so that two values never touch.
-            const std::size_t next = (line.size() / kZoneWidth + 1) * kZoneWidth;
+            const std::size_t next = (line.size() / ZoneWidth + 1) * ZoneWidth;
             line.append(next - line.size(), ' ');
         }
         line += texts[i];

@@ -15,7 +15,7 @@
 
 namespace files {
 
-using internal::kLinkHops;
+using internal::LinkHops;
 using internal::OpenThroughLook;
 
 namespace {
@@ -28,7 +28,7 @@ namespace {
 int OpenOwnFileToAppend(int folderFd, std::string name, off_t& sizeAtOpen) {
     int held = -1;  // the folder of the next hop, once a link led elsewhere
     int fd = -1;
-    for (int hops = 0; hops <= kLinkHops; ++hops) {
+    for (int hops = 0; hops <= LinkHops; ++hops) {
         const int at = held >= 0 ? held : folderFd;
         const int look = ::openat(at, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         struct stat st {};

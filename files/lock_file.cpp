@@ -19,15 +19,15 @@ namespace {
 
 // Enough for every start of a crowd racing over one planted entry; a name that
 // still changes under every look after that is somebody's game, and passed over.
-constexpr int kLooks = 8;
+constexpr int Looks = 8;
 
-constexpr std::string_view kFreshEnd = ".new";
+constexpr std::string_view FreshEnd = ".new";
 
 // The fresh lock file a start makes beside the lock file before swapping it
 // in: "<lock file>.<pid>.<n>.new".
 std::string FreshLockFileName(const std::string& path) {
     static std::atomic<unsigned> made{0};
-    return path + "." + std::to_string(::getpid()) + "." + std::to_string(++made) + std::string(kFreshEnd);
+    return path + "." + std::to_string(::getpid()) + "." + std::to_string(++made) + std::string(FreshEnd);
 }
 
 // A start killed while swapping leaves its fresh lock file behind for good:
@@ -39,7 +39,7 @@ void RemoveKilledStartsLeftovers(const std::string& path) {
     RemoveDeadLeftovers(folderFd, [&](std::string_view entry) -> std::optional<pid_t> {
         std::string_view rest;
         const std::optional<pid_t> pid = ProcessNamedIn(entry, lockName, rest);
-        return pid && rest == kFreshEnd ? pid : std::nullopt;
+        return pid && rest == FreshEnd ? pid : std::nullopt;
     });
     ::close(folderFd);
 }
@@ -101,7 +101,7 @@ std::optional<LockAttempt> SwapInFreshLockFile(const std::string& path) {
 
 LockAttempt TakeLockFile(const std::string& path) {
     RemoveKilledStartsLeftovers(path);
-    for (int look = 0; look < kLooks; ++look) {
+    for (int look = 0; look < Looks; ++look) {
         // One look at the name decides: the open never follows a link and never
         // waits on a FIFO, and only a regular file of the user's is kept.
         const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);

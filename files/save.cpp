@@ -21,9 +21,9 @@
 namespace files {
 namespace {
 
-using internal::kLinkHops;
+using internal::LinkHops;
 
-constexpr std::size_t kFlushAt = 1 << 16;
+constexpr std::size_t FlushAt = 1 << 16;
 
 constexpr std::string_view TempSuffix = ".tmp";
 constexpr std::size_t TempHexDigits = 8;
@@ -138,7 +138,7 @@ int HoldFolder(int at, std::string folder, FolderRule rule, int& err, std::strin
         LookAt(parentFd, name, look);
         if (look.err != 0) {
             err = look.err;
-        } else if (IsUsersOwnLink(look.st) && hops < kLinkHops) {
+        } else if (IsUsersOwnLink(look.st) && hops < LinkHops) {
             if (LinkText(look, folder, err)) {
                 if (linkFolder >= 0) ::close(linkFolder);
                 at = linkFolder = parentFd;
@@ -198,7 +198,7 @@ SaveResult AtomicTextFile::open(const std::string& path, LinkAtPath links, Folde
             // Another user's link, or one to be replaced: the rename replaces it.
             if (links != LinkAtPath::Follow || !IsUsersOwnLink(look.st)) break;
             std::string text;
-            if (hops == kLinkHops) err = ELOOP;
+            if (hops == LinkHops) err = ELOOP;
             if (err == 0 && LinkText(look, text, err)) {
                 auto [linkFolder, linkName] = SplitPath(text);
                 name = std::move(linkName);
@@ -260,7 +260,7 @@ bool AtomicTextFile::writeLine(std::string_view line) {
     if (fd_ < 0 || failedErrno_ != 0) return false;
     buffer_.append(line);
     buffer_ += "\r\n";
-    if (buffer_.size() >= kFlushAt) return flushBuffer();
+    if (buffer_.size() >= FlushAt) return flushBuffer();
     return true;
 }
 

@@ -11,7 +11,7 @@ namespace window_common {
 
 namespace {
 
-const QChar kEllipsis(0x2026);
+const QChar Ellipsis(0x2026);
 
 int DrawFlags(const QLabel& label) {
     return static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
@@ -32,7 +32,7 @@ QString CutShortWrapped(const QLabel& label) {
     qsizetype high = caption.size();
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (FitsWrapped(label, caption.left(middle) + kEllipsis))
+        if (FitsWrapped(label, caption.left(middle) + Ellipsis))
             low = middle;
         else
             high = middle - 1;
@@ -42,7 +42,7 @@ QString CutShortWrapped(const QLabel& label) {
     characters.setPosition(low);
     if (!characters.isAtBoundary()) low = std::max<qsizetype>(0, characters.toPreviousBoundary());
     while (low > 0 && caption.at(low - 1).isSpace()) --low;
-    return caption.left(low) + kEllipsis;
+    return caption.left(low) + Ellipsis;
 }
 
 QString CutShort(const QLabel& label) {

@@ -43,7 +43,7 @@ std::optional<std::string> ReadBackProblem(const std::vector<std::string>& lines
     // A year grows when its times are written with seconds: a file near the limit outgrows it.
     if (file.text().size() > engine::TimesFileByteLimit)
         return NewFileTooLong(file.text().size(), engine::TimesFileByteLimit);
-    return std::string(kNewFileNotWhole);
+    return std::string(NewFileNotWhole);
 }
 
 long long ClockDiffMinutes(TimeValue t1, TimeValue t2) {

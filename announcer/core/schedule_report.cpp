@@ -8,7 +8,7 @@ namespace announcer {
 
 namespace {
 
-constexpr int kCellWidth = 11;
+constexpr int CellWidth = 11;
 
 }  // namespace
 
@@ -29,8 +29,8 @@ std::vector<std::string> ScheduleTitleLines(ScheduleKind kind, const std::string
 }
 
 std::string ScheduleRow(const engine::DayRecord& day) {
-    std::string row = PadRight(DropZeroFields(day.date), kCellWidth);
-    for (int seconds : day.times) row += PadRight(DropZeroFields(engine::LongTime(seconds)), kCellWidth);
+    std::string row = PadRight(DropZeroFields(day.date), CellWidth);
+    for (int seconds : day.times) row += PadRight(DropZeroFields(engine::LongTime(seconds)), CellWidth);
     return row;
 }
 

@@ -10,9 +10,9 @@ namespace calculator {
 
 // --- the create command ---
 
-inline constexpr const char* kFillAllBoxes = "Please fill the information in all text boxes.";
-inline constexpr const char* kVerifyTitle = "Verify entered information";
-inline constexpr const char* kOverwriteTitle = "Velstra";
+inline constexpr const char* FillAllBoxes = "Please fill the information in all text boxes.";
+inline constexpr const char* VerifyTitle = "Verify entered information";
+inline constexpr const char* OverwriteTitle = "Velstra";
 
 // The confirmation: the city on one line, as the file gets it (its commas kept),
 // the three numbers in print form and the full file path.
@@ -39,10 +39,10 @@ std::string WriteFailureMessage(const std::string& outputFile, const std::string
 std::string SaveFailureMessage(const files::SaveFailure& failure, const std::string& outputFile);
 
 // Why the output file box cannot name the file to write.
-inline constexpr const char* kNoFileName = "The output file box holds no file name.";
-inline constexpr const char* kNameEndsInSeparator = "The name ends with a folder separator, not a file name.";
-inline constexpr const char* kFolderAtName = "A folder of that name stands where the file should be.";
-inline constexpr const char* kNoFileAtName =
+inline constexpr const char* NoFileName = "The output file box holds no file name.";
+inline constexpr const char* NameEndsInSeparator = "The name ends with a folder separator, not a file name.";
+inline constexpr const char* FolderAtName = "A folder of that name stands where the file should be.";
+inline constexpr const char* NoFileAtName =
     "Something other than a file (a FIFO or a device) stands where the file should be.";
 
 // --- the gazetteer ---
@@ -50,12 +50,12 @@ inline constexpr const char* kNoFileAtName =
 // Asked before the gazetteer's address, already on the clipboard, is opened.
 std::string GazetteerQuestion(const std::string& address);
 
-inline constexpr const char* kSiteOpenFailed = "Error opening internet site.";
-inline constexpr const char* kSiteAccessDenied = "Access denied";
+inline constexpr const char* SiteOpenFailed = "Error opening internet site.";
+inline constexpr const char* SiteAccessDenied = "Access denied";
 
 // --- the map ---
 
-inline constexpr const char* kInsertQuestion = "Insert the selected latitude and longitude values?";
-inline constexpr const char* kMapTitle = "Murvenik";
+inline constexpr const char* InsertQuestion = "Insert the selected latitude and longitude values?";
+inline constexpr const char* MapTitle = "Murvenik";
 
 }  // namespace calculator

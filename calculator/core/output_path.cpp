@@ -12,10 +12,10 @@ std::string OutputFilePath(const std::string& programFolder, const std::string& 
 }
 
 std::optional<std::string> OutputFileProblem(const std::string& fileBoxText, files::Standing standing) {
-    if (fileBoxText.empty()) return std::string(kNoFileName);
-    if (fileBoxText.back() == '/') return std::string(kNameEndsInSeparator);
-    if (standing == files::Standing::Folder) return std::string(kFolderAtName);
-    if (standing == files::Standing::Other) return std::string(kNoFileAtName);
+    if (fileBoxText.empty()) return std::string(NoFileName);
+    if (fileBoxText.back() == '/') return std::string(NameEndsInSeparator);
+    if (standing == files::Standing::Folder) return std::string(FolderAtName);
+    if (standing == files::Standing::Other) return std::string(NoFileAtName);
     return std::nullopt;
 }
 

@@ -5,8 +5,8 @@
 namespace calculator {
 
 // Names as stored (mixed case, run together); numbers exactly as the lists show them.
-const std::array<Place, kPlaceCount>& PlaceTable() {
-    static const std::array<Place, kPlaceCount> table{{
+const std::array<Place, PlaceCount>& PlaceTable() {
+    static const std::array<Place, PlaceCount> table{{
         {"Abha", "18.233", "42.517", "3"},
         {"adelaide", "-34.6917", "138.533", "9.5"},
         {"aden", "12.75", "45", "3"},

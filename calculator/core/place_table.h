@@ -15,9 +15,9 @@ struct Place {
     const char* timeZone;   // hours east of Greenwich
 };
 
-inline constexpr std::size_t kPlaceCount = 200;
+inline constexpr std::size_t PlaceCount = 200;
 
-const std::array<Place, kPlaceCount>& PlaceTable();
+const std::array<Place, PlaceCount>& PlaceTable();
 
 // The list shows each name with only its first character raised ("alice springs" -> "Alice springs");
 // the create command writes the city box's text so too. Text is UTF-8.

@@ -13,7 +13,7 @@
 namespace files::internal {
 
 // As many links in a row as the system itself follows.
-inline constexpr int kLinkHops = 40;
+inline constexpr int LinkHops = 40;
 
 // Writes all of data to fd, going on after interruptions; false with err set otherwise.
 inline bool WriteAllBytes(int fd, const char* data, std::size_t size, int& err) {

@@ -10,7 +10,7 @@ namespace {
 using desktop::answer::Yes;
 
 // The bytes of Abha's times file made on the day the window opens.
-constexpr rlim_t kWholeFile = 32046;
+constexpr rlim_t WholeFile = 32046;
 
 class Form1FaultTest : public Form1Test {
 protected:
@@ -121,7 +121,7 @@ TEST_F(Form1FaultTest, AFullDiskKeepsTheOldFileWhole) {
         rlim_t room;
         QString reason;
     } disks[] = {
-        {"", 0, "File too large"}, {"", 5000, "File too large"}, {"", kWholeFile - 1, "File too large"},
+        {"", 0, "File too large"}, {"", 5000, "File too large"}, {"", WholeFile - 1, "File too large"},
         {longCity, 0, partWay},    {longCity, 70000, partWay},
     };
     for (const auto& disk : disks) {
@@ -146,14 +146,14 @@ TEST_F(Form1FaultTest, AFullDiskKeepsTheOldFileWhole) {
 
 TEST_F(Form1FaultTest, ADiskWithRoomForTheWholeFileTakesIt) {
     desk.answers = {Yes};
-    test_support::WithFileSizeLimit(kWholeFile, [&] {
+    test_support::WithFileSizeLimit(WholeFile, [&] {
         create();
         return true;
     });
     ASSERT_EQ(desk.messageBoxes.size(), 2u);
     EXPECT_EQ(desk.commandLines.size(), 1u);
     const std::string written = readFile(path("AzaanTimes.dat"));
-    EXPECT_EQ(written.size(), kWholeFile);
+    EXPECT_EQ(written.size(), WholeFile);
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 385);
 }
 

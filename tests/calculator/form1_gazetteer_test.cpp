@@ -3,7 +3,7 @@
 namespace calculator {
 namespace {
 
-const QString kQuestion =
+const QString GazetteerQuestion =
     "Velstra will now try to open the site https://www.geonames.org/\r\r"
     "If the site fails to open, launch your Web browser and paste this address in the address "
     "field by pressing Ctrl-V (the address has been copied on Windows clipboard)";
@@ -12,7 +12,7 @@ TEST_F(Form1Test, CancelOpensNothingButTheAddressIsOnTheClipboard) {
     desk.answers = {desktop::answer::Cancel};
     QTest::mouseClick(form->Command4, Qt::LeftButton);
     ASSERT_EQ(desk.messageBoxes.size(), 1u);
-    EXPECT_EQ(desk.messageBoxes[0].text, kQuestion);
+    EXPECT_EQ(desk.messageBoxes[0].text, GazetteerQuestion);
     EXPECT_EQ(desk.messageBoxes[0].style, 1);
     EXPECT_EQ(desk.messageBoxes[0].title, "");
     EXPECT_EQ(desk.clipboard, std::vector<QString>{"https://www.geonames.org/"});

@@ -18,7 +18,7 @@
 namespace calculator {
 namespace {
 
-const QString kMakkahJan1 =
+const QString MakkahJan1 =
     "Fajr:  5:34 AM  Asr:  3:29 PM\r\n"
     "Tulu:  6:58 AM\tMaghrib:  5:49 PM\r\n"
     "Zuhr: 12:24 PM\tIsha:  7:18 PM";
@@ -56,8 +56,8 @@ TEST_F(Form1Test, StartsWithAbhaItsNumbersAndItsPreview) {
 
 TEST_F(Form1Test, PreviewsMakkahOnTheFirstOfJanuary) {
     enterPlace("Makkah", "21.4225", "39.8262", "3");
-    EXPECT_EQ(form->Text2Text(), kMakkahJan1);
-    QString shown = kMakkahJan1;
+    EXPECT_EQ(form->Text2Text(), MakkahJan1);
+    QString shown = MakkahJan1;
     EXPECT_EQ(form->Text2->toPlainText(), shown.replace("\r\n", "\n"));
     EXPECT_EQ(form->Label2->text(), "Prayer times in Makkah on January 1 (without DST)");
 }
@@ -82,7 +82,7 @@ TEST_F(Form1Test, PreviewColumnsLineUpWithTabsEveryEightCharacters) {
     EXPECT_DOUBLE_EQ(form->Text2->tabStopDistance(), 8 * cell);
 
     // "Fajr:  5:34 AM  Asr:  3:29 PM" / "Tulu:  6:58 AM\tMaghrib:  5:49 PM" / "Zuhr: 12:24 PM\tIsha:  7:18 PM"
-    ASSERT_EQ(form->Text2Text(), kMakkahJan1);
+    ASSERT_EQ(form->Text2Text(), MakkahJan1);
     const qreal am = PreviewX(form->Text2, 0, 12);
     const qreal secondColumn = PreviewX(form->Text2, 0, 16);
     EXPECT_NEAR(secondColumn - am, 4 * cell, 0.5);
@@ -274,7 +274,7 @@ TEST_F(Form1Test, TodayIsNumberedInAYearWithTwentyNineFebruaryDays) {
     desk.clock = QDateTime(QDate(2026, 6, 21), QTime(8, 0));
     enterPlace("Makkah", "21.4225", "39.8262", "3");
     EXPECT_EQ(form->Label2->text(), "Prayer times in Makkah on June 21 (without DST)");
-    EXPECT_NE(form->Text2Text(), kMakkahJan1);
+    EXPECT_NE(form->Text2Text(), MakkahJan1);
 }
 
 TEST_F(Form1Test, HeadingClickRecomputesAndHoverShowsTheToolTip) {

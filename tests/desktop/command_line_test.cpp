@@ -18,9 +18,9 @@ class CommandLineTable : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(CommandLineTable, StartsOneProgramWithTheRestAsOneArgument) {
     const LineCase& c = GetParam();
-    const desktop::CommandLine parsed = desktop::parseCommandLine(c.line, c.folder);
+    const desktop::CommandLine parsed = desktop::ParseCommandLine(c.line, c.folder);
     EXPECT_EQ(parsed.known, c.known);
-    const desktop::Launch launch = desktop::planLaunch(parsed, c.folder, "viewer");
+    const desktop::Launch launch = desktop::PlanLaunch(parsed, c.folder, "viewer");
     EXPECT_EQ(launch.program, c.program);
     if (*c.argument) {
         ASSERT_EQ(launch.arguments.size(), 1u);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"velstrax", KnownProgram::None, "velstrax", ""}, LineCase{"", KnownProgram::None, "", ""}));
 
 TEST(CommandLine, KeepsTheArgumentExactlyAsWritten) {
-    const desktop::CommandLine parsed = desktop::parseCommandLine("notepad \t /a  b\t\"c\" ");
+    const desktop::CommandLine parsed = desktop::ParseCommandLine("notepad \t /a  b\t\"c\" ");
     EXPECT_EQ(parsed.programWord, "notepad");
     EXPECT_EQ(parsed.argument, "/a  b\t\"c\" ");
 }

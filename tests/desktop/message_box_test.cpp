@@ -103,7 +103,7 @@ TEST(MessageBox, CarriageReturnsBreakLinesAndAnEmptyTitleIsTheProgramsName) {
 
     EXPECT_EQ(seen.title, "Kelvora");
     EXPECT_EQ(seen.text, "Do you want to run ?\n\nNote: click on the button '<<'.");
-    EXPECT_EQ(desktop::messageBoxText("a\r\nb\rc"), "a\nb\nc");
+    EXPECT_EQ(desktop::MessageBoxText("a\r\nb\rc"), "a\nb\nc");
 }
 
 }  // namespace

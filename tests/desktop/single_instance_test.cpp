@@ -44,12 +44,12 @@ public:
     explicit FreshTitle(const QString& title) : title_(title) {}
     ~FreshTitle() {
         for (const auto& folder : desktop::UsablePrivateFolders(desktop::UsersPrivateFolderCandidates()))
-            std::filesystem::remove(desktop::instanceLockName(folder.path, title_), ignored_);
-        std::filesystem::remove(desktop::programFolderLockName(ProgramFolder(), title_), ignored_);
+            std::filesystem::remove(desktop::InstanceLockName(folder.path, title_), ignored_);
+        std::filesystem::remove(desktop::ProgramFolderLockName(ProgramFolder(), title_), ignored_);
     }
     operator const QString&() const { return title_; }
     QString lockName() const {
-        return window_common::PathText(desktop::instanceLockName(desktop::UsersPrivateFolder().path, title_));
+        return window_common::PathText(desktop::InstanceLockName(desktop::UsersPrivateFolder().path, title_));
     }
 
 private:
@@ -85,10 +85,10 @@ TEST(SingleInstance, AClaimedTitleIsHeldUntilItsProgramEnds) {
 }
 
 TEST(SingleInstance, TitlesDifferingOnlyInPunctuationAreApart) {
-    EXPECT_NE(desktop::instanceLockName("/f/", "Kelvora - v3.2"), desktop::instanceLockName("/f/", "Kelvora - v3_2"));
+    EXPECT_NE(desktop::InstanceLockName("/f/", "Kelvora - v3.2"), desktop::InstanceLockName("/f/", "Kelvora - v3_2"));
     // Long titles still give a short file name.
     EXPECT_LT(
-        std::filesystem::path(desktop::instanceLockName("/f/", QString(500, QChar('k')))).filename().string().size(),
+        std::filesystem::path(desktop::InstanceLockName("/f/", QString(500, QChar('k')))).filename().string().size(),
         80u);
 }
 
@@ -185,7 +185,7 @@ private:
 };
 
 std::string LockFileIn(const std::string& programFolder, const QString& title) {
-    return desktop::programFolderLockName(programFolder, title);
+    return desktop::ProgramFolderLockName(programFolder, title);
 }
 
 std::vector<std::string> Entries(const std::string& folder) {
@@ -258,9 +258,9 @@ TEST(SingleInstance, TwoStartsFromOneProgramFolderNeverBothRunWhateverStandsInTm
         EXPECT_EQ(st.st_uid, me);
         EXPECT_EQ(st.st_mode & 07777, 0600u);
     }
-    EXPECT_EQ(desktop::programFolderLockName("/opt/prayer", "Kelvora - v3.2"),
+    EXPECT_EQ(desktop::ProgramFolderLockName("/opt/prayer", "Kelvora - v3.2"),
               "/opt/prayer/.Kelvora___v3_2-b77cd1a4b6-" + std::to_string(me) + ".lock");
-    EXPECT_EQ(desktop::instanceLockName("/run/user/1000/", "Kelvora - v3.2"),
+    EXPECT_EQ(desktop::InstanceLockName("/run/user/1000/", "Kelvora - v3.2"),
               "/run/user/1000/suite-Kelvora___v3_2-b77cd1a4b6.lock");
 
     // A program folder named in Latin-1 ("Gebet-München") takes its lock all the same.

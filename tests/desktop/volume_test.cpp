@@ -19,7 +19,7 @@ TEST(Volume, HundredthsOfDecibelBecomeAnAmplitudeRatio) {
         {-2147483647 - 1, 0.0},  // the lowest value is silence
         {2147483647, 1.0},
     };
-    for (const Case& c : cases) EXPECT_NEAR(desktop::linearVolume(c.hundredths), c.linear, 1e-9) << c.hundredths;
+    for (const Case& c : cases) EXPECT_NEAR(desktop::LinearVolume(c.hundredths), c.linear, 1e-9) << c.hundredths;
 }
 
 }  // namespace
