@@ -33,7 +33,10 @@ std::string FreshLockFileName(const std::string& path) {
 // A start killed while swapping leaves its fresh lock file behind for good:
 // those of the user's whose start no longer runs go at the next take.
 void RemoveKilledStartsLeftovers(const std::string& path) {
-    const auto [folder, lockName] = SplitPath(path);
+    // Named, not bound: C++20 lambdas may capture a structured binding, but not every compiler knows it yet.
+    const std::pair<std::string, std::string> parts = SplitPath(path);
+    const std::string& folder = parts.first;
+    const std::string& lockName = parts.second;
     const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folderFd < 0) return;
     RemoveDeadLeftovers(folderFd, [&](std::string_view entry) -> std::optional<pid_t> {

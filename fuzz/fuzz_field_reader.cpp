@@ -5,20 +5,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_check.h"
+
 #include "engine/field_reader.h"
 #include "engine/leading_number.h"
 #include "engine/times_file.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes = fuzz::BytesOf(data, size);
 
     engine::TimesFileData file;
     const engine::ReadOutcome outcome = engine::ReadTimesFile(bytes, file);

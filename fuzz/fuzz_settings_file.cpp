@@ -6,19 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_check.h"
+
 #include "announcer/core/settings_file.h"
 #include "engine/leading_number.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes = fuzz::BytesOf(data, size);
     const announcer::SettingsReading reading = announcer::ParseSettingsFile(bytes);
     Check(reading.fileRead);
     if (reading.volumeIndex) Check(*reading.volumeIndex >= 0 && *reading.volumeIndex <= 2);

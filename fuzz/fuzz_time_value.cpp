@@ -7,18 +7,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_check.h"
+
 #include "announcer/core/time_value.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text = fuzz::BytesOf(data, size);
     const auto value = announcer::ParseTimeValue(text);
     if (!value) return 0;
     Check(value->seconds >= 0 && value->seconds < announcer::SecondsPerDay);

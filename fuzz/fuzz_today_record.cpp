@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_check.h"
+
 #include "announcer/core/today_record.h"
 #include "engine/utf8_text.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
+using fuzz::Check;
 
 void ReadAs(const std::string& bytes, int todayNo) {
     announcer::TodayRecord record;
@@ -43,7 +43,7 @@ void ReadAs(const std::string& bytes, int todayNo) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes = fuzz::BytesOf(data, size);
     // The first day, the leap day and the last: a reading that stops at once and one that reads every record.
     for (int todayNo : {1, 2, 60, 366}) ReadAs(bytes, todayNo);
     return 0;
