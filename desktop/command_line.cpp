@@ -83,6 +83,7 @@ Launch PlanLaunch(const CommandLine& line, const std::string& programFolder, con
     Launch launch;
     switch (line.known) {
         case KnownProgram::TextViewer: launch.program = textViewer; break;
+        // Joined by hand: with no folder known, a bare "velstra" would be looked up on PATH.
         case KnownProgram::Calculator: launch.program = programFolder + "/velstra"; break;
         case KnownProgram::None: launch.program = line.programWord; break;
     }
