@@ -18,6 +18,7 @@
 #include "engine/day_numbering.h"
 #include "engine/qibla.h"
 #include "files/path_parts.h"
+#include "window_common/bring_to_front.h"
 #include "window_common/centre_window.h"
 #include "window_common/label_place.h"
 #include "window_common/program_icon.h"
@@ -382,12 +383,7 @@ void Azaan::showMainWindow() {
     // Brought back into sight, the window becomes the active one again and reads
     // the settings; a window already in sight is not re-activated.
     const bool outOfSight = !isVisible() || isMinimized();
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    window_common::BringToFront(*this);
     if (outOfSight) broughtBack();
 }
 
@@ -613,14 +609,7 @@ void Azaan::mnuModify_Click() {
         modify_->installEventFilter(this);
         modify_->Form_Load();
     }
-    // The window offers no minimise button, but a window manager may draw one
-    // all the same: a minimised editor comes back at its normal size.
-    if (modify_->isMinimized())
-        modify_->showNormal();
-    else
-        modify_->show();
-    modify_->raise();
-    modify_->activateWindow();
+    window_common::BringToFront(*modify_);
 }
 
 Modify* Azaan::ModifyWindow() const { return modify_; }

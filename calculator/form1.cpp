@@ -8,10 +8,8 @@
 #include "calculator/core/times_file.h"
 #include "window_common/enter_key.h"
 #include "window_common/path_text.h"
-#include "engine/clock_text.h"
 #include "engine/day_numbering.h"
 #include "engine/leading_number.h"
-#include "engine/qibla.h"
 #include "engine/times_file.h"
 #include "files/save.h"
 #include "window_common/centre_window.h"
@@ -395,22 +393,12 @@ void Form1::Command1_Click(int) {
 }
 
 bool Form1::writeTimesFile(const std::string& cityText) {
-    double rawAngle = 0;
-    double bearing = 0;
-    engine::CalcQibla(Latitude, Longitude, rawAngle, bearing);
     setMousePointer(PointerBusy);
-
-    const QDateTime now = desk_.now();
-    engine::HeaderValues header;
-    header.cityText = cityText;
-    header.qiblaBearing = bearing;
-    header.latitude = Latitude;
-    header.longitude = Longitude;
-    header.timeZone = TimeZone;
-    header.createdDate = engine::DayMonthYear(now.date().day(), now.date().month(), now.date().year());
-    header.createdTime = engine::LongTime(now.time().msecsSinceStartOfDay() / 1000);
     AsrFactor = chosenAsrFactor();
-    header.asrFactor = AsrFactor;
+    const QDateTime now = desk_.now();
+    const engine::HeaderValues header =
+        TimesFileHeader({cityText, Latitude, Longitude, TimeZone, AsrFactor}, now.date().year(), now.date().month(),
+                        now.date().day(), now.time().msecsSinceStartOfDay() / 1000);
 
     const files::SaveResult result = SaveTimesFile(OutputFile, header);
     if (!result.saved()) {

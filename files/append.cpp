@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <string>
 
@@ -16,7 +15,10 @@
 namespace files {
 
 using internal::LinkHops;
-using internal::OpenThroughLook;
+using internal::LinkText;
+using internal::Look;
+using internal::LookAt;
+using internal::OpenLookedAtFile;
 
 namespace {
 
@@ -30,18 +32,14 @@ int OpenOwnFileToAppend(int folderFd, std::string name, off_t& sizeAtOpen) {
     int fd = -1;
     for (int hops = 0; hops <= LinkHops; ++hops) {
         const int at = held >= 0 ? held : folderFd;
-        const int look = ::openat(at, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        struct stat st {};
-        if (look < 0 || ::fstat(look, &st) != 0) {
-            if (look >= 0) ::close(look);
-            break;
-        }
-        if (S_ISLNK(st.st_mode)) {
-            char text[PATH_MAX];
-            const ssize_t n = IsUsersOwnLink(st) ? ::readlinkat(look, "", text, sizeof text) : -1;
-            ::close(look);
-            if (n <= 0 || static_cast<std::size_t>(n) >= sizeof text) break;
-            auto [linkFolder, linkName] = SplitPath(std::string(text, static_cast<std::size_t>(n)));
+        Look look;
+        LookAt(at, name, look);
+        if (look.err != 0) break;
+        if (S_ISLNK(look.st.st_mode)) {
+            std::string text;
+            int err = 0;
+            if (!IsUsersOwnLink(look.st) || !LinkText(look, text, err) || text.empty()) break;
+            auto [linkFolder, linkName] = SplitPath(text);
             if (!linkFolder.empty()) {
                 const int next = ::openat(at, linkFolder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
                 if (next < 0) break;
@@ -52,13 +50,10 @@ int OpenOwnFileToAppend(int folderFd, std::string name, off_t& sizeAtOpen) {
             continue;
         }
         // A FIFO or device is never opened: opening one can act.
-        if (S_ISREG(st.st_mode))
-            fd = OpenThroughLook(look, at, name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        ::close(look);
+        if (S_ISREG(look.st.st_mode) && IsUsersOwnFileWithOneName(look.st))
+            fd = OpenLookedAtFile(look.fd, look.st, at, name, O_WRONLY | O_APPEND | O_NOFOLLOW);
         struct stat opened {};
-        if (fd >= 0 &&
-            (::fstat(fd, &opened) != 0 || opened.st_dev != st.st_dev || opened.st_ino != st.st_ino ||
-             !IsUsersOwnFileWithOneName(opened) || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+        if (fd >= 0 && (::fstat(fd, &opened) != 0 || !IsUsersOwnFileWithOneName(opened))) {
             ::close(fd);
             fd = -1;
         }

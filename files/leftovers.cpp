@@ -11,6 +11,7 @@
 #include <ctime>
 #include <limits>
 
+#include "engine/char_class.h"
 #include "files/ownership.h"
 
 namespace files {
@@ -20,7 +21,7 @@ namespace {
 std::optional<unsigned long long> TakeNumber(std::string_view& text, unsigned long long max) {
     std::size_t n = 0;
     unsigned long long value = 0;
-    while (n < text.size() && text[n] >= '0' && text[n] <= '9') {
+    while (n < text.size() && engine::IsDigit(text[n])) {
         value = value * 10 + static_cast<unsigned>(text[n] - '0');
         if (value > max) return std::nullopt;
         ++n;

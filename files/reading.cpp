@@ -10,7 +10,7 @@
 
 namespace files {
 
-using internal::OpenThroughLook;
+using internal::OpenLookedAtFile;
 
 int OpenRegularFile(const std::string& path, int flags) {
     // Writing, cutting or making would act before the file is known to be a
@@ -31,26 +31,10 @@ int OpenRegularFile(const std::string& path, int flags) {
         errno = EINVAL;
         return -1;
     }
-    const int fd = OpenThroughLook(look, AT_FDCWD, path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OpenLookedAtFile(look, st, AT_FDCWD, path, flags);
     const int openErr = errno;
     ::close(look);
-    if (fd < 0) {
-        errno = openErr;
-        return -1;
-    }
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev ||
-        opened.st_ino != st.st_ino) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        const int err = errno;
-        ::close(fd);
-        errno = err;
-        return -1;
-    }
+    errno = openErr;
     return fd;
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/char_class.h"
 #include "files/internal/descriptors.h"
 #include "files/leftovers.h"
 #include "files/ownership.h"
@@ -22,13 +23,16 @@ namespace files {
 namespace {
 
 using internal::LinkHops;
+using internal::LinkText;
+using internal::Look;
+using internal::LookAt;
 
 constexpr std::size_t FlushAt = 1 << 16;
 
 constexpr std::string_view TempSuffix = ".tmp";
 constexpr std::size_t TempHexDigits = 8;
 
-bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsLowerHex(char c) { return engine::IsDigit(c) || (c >= 'a' && c <= 'f'); }
 
 // The temporary file a save writes beside its target before the rename:
 // ".<target>.<pid>.<n>.<8 hex digits>.tmp", unique to this process and call.
@@ -81,34 +85,6 @@ int RefusalToReplace(int folderFd, const std::string& name, const struct stat& s
     // A system that cannot test the entry itself tests the same name.
     if (answer != 0 && errno == EINVAL) answer = ::faccessat(folderFd, name.c_str(), W_OK, AT_EACCESS);
     return answer == 0 ? 0 : errno;
-}
-
-// The one look at a name: a handle on whatever stands there, a link itself
-// included, so that what is decided from it is read from that very entry.
-struct Look {
-    int fd = -1;
-    int err = 0;
-    struct stat st {};
-    ~Look() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
-void LookAt(int folderFd, const std::string& name, Look& look) {
-    look.fd = ::openat(folderFd, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (look.fd < 0 || ::fstat(look.fd, &look.st) != 0) look.err = errno;
-}
-
-// The text of the link the look holds.
-bool LinkText(const Look& look, std::string& text, int& err) {
-    char buf[PATH_MAX];
-    const ssize_t n = ::readlinkat(look.fd, "", buf, sizeof buf);
-    if (n < 0 || static_cast<std::size_t>(n) >= sizeof buf) {
-        err = n < 0 ? errno : ENAMETOOLONG;
-        return false;
-    }
-    text.assign(buf, static_cast<std::size_t>(n));
-    return true;
 }
 
 // Holds folder (relative to at; "" is at itself) as the save's folder. For a

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calculator/core/times_file.h"
 #include "tests/engine/abha_header.h"
@@ -19,6 +20,26 @@ std::string ReadBytes(const std::string& path) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+// The header is made from the boxes and the clock: the place's bearing, and the
+// date and time of the making as the file shows them.
+TEST(TimesFile, TheHeaderOfAPlaceAtTheTimeOfItsMaking) {
+    const engine::HeaderValues header = TimesFileHeader({"Abha", 18.233, 42.517, 3, 1}, 2026, 12, 10, 8 * 3600);
+    EXPECT_EQ(header.createdDate, "10 Dec 2026");
+    EXPECT_EQ(header.createdTime, "8:00:00 AM");
+    EXPECT_EQ(header.asrFactor, 1);
+    const std::vector<std::string> lines = engine::CalculatorHeaderLines(header);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[2], " 323.46");
+    EXPECT_EQ(lines[4], " 18.233        42.517        3");
+
+    char pattern[] = "/tmp/times_file_test.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string path = (std::filesystem::path(pattern) / "AzaanTimes.dat").string();
+    EXPECT_EQ(SaveTimesFile(path, header), files::SaveResult::Saved());
+    EXPECT_EQ(ReadBytes(path), ReadBytes(SUITE_TEST_DATA "/AzaanTimes_abha.dat"));
+    std::filesystem::remove_all(pattern);
 }
 
 TEST(TimesFile, WritesTheWholeFileOrLeavesTheOldOne) {
